@@ -3,7 +3,7 @@
 from svg import *
 
 VIEWS = FRONT, BACK, SIDE = "front", "back", "side"
-SKINS = PALE, FAIR, OLIVE, BRONZE, DEEP = "#ffe0c7", "#f9cba4", "#e3a877", "#c4834f", "#96603c"
+SKINS = PALE, FAIR, OLIVE, BRONZE, DEEP = "#ffe0c7", "#f9cba4", "#e3a877", "#c4834f", "#a56b43"
 MOUTH = "#a8383f"
 
 
@@ -26,8 +26,8 @@ def _both(view, shapes):
 EYES = {
     "round": ellipse(0, 96, 4.8, 6, INK, line=0) + dot(0, 93.5, 1.8, WHITE),
     "happy": stroke("M-6 98Q0 88 6 98", width=4),
-    "lashes": ellipse(0, 96, 5, 6.3, INK, line=0) + stroke("M2 92L8 90", width=3) + dot(0, 93.5, 1.9, WHITE),
-    "sleepy": path("M-5 95C-5 104 5 104 5 95Z", INK, line=0) + stroke("M-6 94H6", width=3.5),
+    "lashes": ellipse(0, 96, 5, 6.3, INK, line=0) + stroke("M3 95L8 93", width=2.5) + dot(0, 93.5, 1.9, WHITE),
+    "sleepy": stroke("M-6 95Q0 103 6 95", width=4),
 }
 MOUTHS = {
     "smile": stroke("M-7 109Q0 116 7 109", width=3.5),
@@ -69,8 +69,8 @@ def beard(view, color):
 def glasses(view, kind, color=INK):
     lens = {
         "sun": path("M-14 87H14C15 112-15 112-14 87Z", "#35344a", line=4) + shine("M-5 99L2 92", 3),
-        "round": dot(0, 96, 12, GLASS, 0.35) + circle(0, 96, 12, None, line=3.5, ink=color),
-        "square": rect(-13, 86, 26, 20, 6, GLASS, line=0, opacity=0.35) + rect(-13, 86, 26, 20, 6, None, line=4, ink=RED),
+        "round": dot(0, 96, 12, GLASS, 0.2) + circle(0, 96, 12, None, line=3.5, ink=color),
+        "square": rect(-13, 86, 26, 20, 6, GLASS, line=0, opacity=0.2) + rect(-13, 86, 26, 20, 6, None, line=4, ink=RED),
         "star": star(0, 96, 18, color, inner=0.62, line=3.5) + dot(0, 96, 7, "#35344a"),
     }[kind]
     arms = {FRONT: stroke("M-4 92H4M-42 90L-31 92M42 90L31 92", width=3.5), BACK: "",
@@ -110,7 +110,7 @@ def _curtain_of_hair(view, color, hem):
 def _curls(view, color, reach, size):
     last = 50 if view == SIDE else 95
     curls = [(*polar(0, 86, reach, angle), size) for angle in range(-118 if view == SIDE else -94, last, 23)]
-    filling = {FRONT: [(x, 62, 15) for x in (-20, 0, 20)], SIDE: [(-18, 84, 24), (2, 64, 17)],
+    filling = {FRONT: [(x, 62, 15) for x in (-20, 0, 20)], SIDE: [(-18, 80, 28), (2, 62, 19)],
                BACK: [(0, 84, 38), (-24, 107, 15), (0, 111, 15), (24, 107, 15)]}[view]
     return cloud(curls + filling, color)
 

@@ -1,4 +1,4 @@
-"""Headgear. Each hat is a function of the view; it sits above y = 80 and stays below y = 3."""
+"""Headgear. Each hat is a function of the view; it sits above y = 80 and inside the canvas."""
 
 from anatomy import BACK, FRONT, SIDE
 from svg import *
