@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/base/task.h"
+#include "framework/core/storage/i_storage_item.h"
+
+namespace Orvane::inline StorageDomain {
+
+enum class ELoadResult { Loaded, Missing, Damaged };
+
+/// Writes and reads one model's file, hash-verified or encrypted. A failed save throws and leaves the old file whole.
+/// A load never throws; it fills `model` on the main thread, and unless it gives Loaded the model must be discarded.
+class IPersistDataHandler {
+public:
+    virtual ~IPersistDataHandler() = default;
+
+    /// False for an empty path.
+    virtual bool SaveData(const IStorageItem& data, const std::filesystem::path& path, std::string_view key) = 0;
+    virtual Task<ELoadResult> LoadDataAsync(IStorageItem& model, std::filesystem::path path, std::string key) = 0;
+    virtual Task<ELoadResult> LoadEncryptedDataAsync(IStorageItem& model, std::filesystem::path path, std::string key,
+                                                     std::string iv) = 0;
+    virtual bool SaveEncryptedData(const IStorageItem& data, const std::filesystem::path& path, std::string_view key,
+                                   std::string_view iv) = 0;
+};
+
+} // namespace Orvane::inline StorageDomain

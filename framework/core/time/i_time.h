@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "framework/core/time/i_date_time_api.h"
+#include "framework/core/time/i_time_data.h"
+
+namespace Orvane::inline TimeDomain {
+
+/// A time base that setting the device clock forward does not move, and named deadlines measured against it.
+class ITime {
+public:
+    virtual ~ITime() = default;
+
+    virtual bool IsBaseTimeValid() const = 0;
+    virtual std::optional<DateTime> RemoteDateTime() const = 0;
+    /// Sources are asked in rotation. The caller keeps `item` alive.
+    virtual void RegisterTimeUpdateApi(IDateTimeApi& item) = 0;
+    /// Moves a known remote date forward, never back.
+    virtual void OverrideMinDate(DateTime minDate) = 0;
+
+    /// Shares a deadline loaded from a save. An empty id is ignored; a repeated one throws.
+    virtual void MentionTime(std::string_view id, std::shared_ptr<ITimeData> data) = 0;
+    /// The time left, negative once passed; -1 s for an unknown key.
+    virtual TimeSpan TimeOffset(std::string_view key) const = 0;
+    /// False when the key exists.
+    virtual bool AddNewTime(std::string_view key, std::shared_ptr<ITimeData> data) = 0;
+    /// Sets the deadline to now plus `offset`; false for an unknown key.
+    virtual bool UpdateTime(std::string_view key, TimeSpan offset) = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+
+    /// Asks up to `retryCount` sources. While a request runs, only `isForce` has an effect: it renews the count.
+    virtual void UpdateBaseTime(bool isForce, int retryCount) = 0;
+    virtual void ClearRemoteDate() = 0;
+};
+
+} // namespace Orvane::inline TimeDomain
