@@ -1,0 +1,43 @@
+#include "game/data/config/game_settings.h"
+
+#include <charconv>
+
+namespace Pellory {
+
+namespace {
+
+constexpr std::size_t SAVE_KEY_DIGITS = 48;
+
+} // namespace
+
+void AdUnitSettings::Fields(Archive& archive) {
+    archive("interstitial", interstitial)("rewarded", rewarded)("banner", banner)("native_banner", nativeBanner);
+}
+
+void TimeSourceSettings::Fields(Archive& archive) {
+    archive("iso", iso)("clock", clock)("unix", unixTime)("zone", zone);
+}
+
+void GameSettings::Fields(Archive& archive) {
+    archive("save_key", saveKey);
+    archive("backend_title_id", backendTitleId);
+    archive("backend_path", backendPath);
+    archive("ad_units", adUnits);
+    archive("time_sources", timeSources);
+
+    const bool isKeyValid =
+        saveKey.size() == SAVE_KEY_DIGITS && saveKey.find_first_not_of("0123456789abcdefABCDEF") == saveKey.npos;
+    if (archive.IsReading() && !isKeyValid) {
+        archive.Source()["save_key"].Fail("expected 48 hexadecimal digits");
+    }
+}
+
+std::vector<std::uint8_t> GameSettings::SaveKeyBytes() const {
+    std::vector<std::uint8_t> bytes(saveKey.size() / 2);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::from_chars(&saveKey[2 * i], &saveKey[2 * i] + 2, bytes[i], 16);
+    }
+    return bytes;
+}
+
+} // namespace Pellory

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/date_time.h"
+#include "game/pellory.h"
+
+namespace Pellory {
+
+/// The game clock, and named countdowns that survive a restart.
+class ITimeService {
+public:
+    virtual ~ITimeService() = default;
+
+    virtual bool IsTimeValid() const = 0;
+    virtual bool HasRemoteTime() const = 0;
+    /// The date from which offline income is counted in the normal restaurant.
+    virtual DateTime DefaultIdleCoin() const = 0;
+    /// The device clock, unless that lags a minute or more behind the online time.
+    virtual DateTime UtcNow() const = 0;
+    virtual DateTime FestivalIdleCoin() const = 0;
+
+    /// Negative once the timer has run out; zero for an empty key and minus one second for an unknown one.
+    virtual TimeSpan RemainTime(std::string_view key) const = 0;
+    /// Changes nothing, and returns false, when the timer exists.
+    virtual bool StartTime(std::string_view key, TimeSpan offset) = 0;
+    /// Adds `offset` to whatever is left of the timer.
+    virtual void RefreshTime(std::string_view key, TimeSpan offset) = 0;
+    /// Timers never disappear: this stays true after one has run out.
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void UpdateIdelCoin(DateTime newDate) = 0;
+    /// Makes the timer end `offset` from now.
+    virtual void UpdateTime(std::string_view key, TimeSpan offset) = 0;
+    virtual bool EndTime(std::string_view key) = 0;
+    virtual void ForceUpdateRemoteTime() = 0;
+    virtual void UpdateFestivalIdelCoin(DateTime value) = 0;
+};
+
+} // namespace Pellory
