@@ -1,0 +1,116 @@
+#include "game/data/common/currency_carrier.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "game/data/common/currency_unit.h"
+
+namespace Pellory {
+namespace {
+
+constexpr double UNIT_SIZE = 1000.0;
+/// Arithmetic moves up a unit a little earlier than the constructor does, so 999.5 becomes (0.9995, 1).
+constexpr double ARITHMETIC_BOUND = 999.0;
+
+/// The mantissa as it would read `units` units further up.
+double ShiftedUp(double mantissa, int units) {
+    for (; units > 0 && mantissa != 0.0; --units) {
+        mantissa /= UNIT_SIZE;
+    }
+    return mantissa;
+}
+
+/// The mantissa as it would read `units` units further down; may be infinite.
+double ShiftedDown(double mantissa, int units) {
+    for (; units > 0 && mantissa != 0.0 && std::isfinite(mantissa); --units) {
+        mantissa *= UNIT_SIZE;
+    }
+    return mantissa;
+}
+
+} // namespace
+
+CurrencyCarrier::CurrencyCarrier(double baseValue, int baseUnit) {
+    *this = Normalized(baseValue, baseUnit, UNIT_SIZE);
+}
+
+CurrencyCarrier CurrencyCarrier::Normalized(double baseValue, int baseUnit, double bound) {
+    if (!std::isfinite(baseValue)) {
+        Log::Error("An amount of coins is not a finite number; using zero");
+        return Zero();
+    }
+    CurrencyCarrier result;
+    result._baseValue = baseValue;
+    result._baseUnit = baseUnit;
+    while (result._baseValue > bound) {
+        result._baseValue /= UNIT_SIZE;
+        ++result._baseUnit;
+    }
+    return result;
+}
+
+CurrencyCarrier CurrencyCarrier::operator+(CurrencyCarrier other) const {
+    CurrencyCarrier upper = *this;
+    if (upper._baseUnit < other._baseUnit) {
+        std::swap(upper, other);
+    }
+    const double sum = upper._baseValue + ShiftedUp(other._baseValue, upper._baseUnit - other._baseUnit);
+    return Normalized(sum, upper._baseUnit, ARITHMETIC_BOUND);
+}
+
+CurrencyCarrier CurrencyCarrier::operator*(float factor) const {
+    if (factor == 0.0f) {
+        return Zero();
+    }
+    return Normalized(_baseValue * static_cast<double>(factor), _baseUnit, ARITHMETIC_BOUND);
+}
+
+CurrencyCarrier CurrencyCarrier::TimesSeconds(double seconds) const {
+    if (!std::isfinite(seconds)) {
+        return {seconds, 0};
+    }
+    const double whole = std::trunc(seconds);
+    CurrencyCarrier total = whole >= 1.0 ? *this : Zero();
+    for (auto added = std::int64_t{1}; static_cast<double>(added) < whole; ++added) {
+        total += *this;
+    }
+    if (const double rest = seconds - whole; rest > 0.0) {
+        total += CurrencyCarrier(_baseValue * rest, _baseUnit);
+    }
+    return total;
+}
+
+std::partial_ordering CurrencyCarrier::operator<=>(const CurrencyCarrier& other) const {
+    const int gap = _baseUnit - other._baseUnit;
+    return ShiftedDown(_baseValue, gap) <=> ShiftedDown(other._baseValue, -gap);
+}
+
+std::string CurrencyCarrier::ToString() const {
+    const double whole = std::trunc(_baseValue);
+    const std::string_view suffix = CurrencyUnit::Unit(_baseUnit);
+
+    const auto [places, scale] = whole <= 0.0   ? std::pair(3, 1000.0)
+                                 : whole <= 9.0 ? std::pair(2, 100.0)
+                                                : std::pair(1, 10.0);
+    const auto decimals = static_cast<int>((_baseValue - whole) * scale);
+    if (whole >= 100.0 || decimals <= 0) {
+        return fmt::format("{:.0f}{}", whole, suffix);
+    }
+    return fmt::format("{:.0f}.{:0{}}{}", whole, decimals, places, suffix);
+}
+
+void Transfer(Archive& archive, CurrencyCarrier& amount) {
+    if (archive.Source().IsNumber()) {
+        amount = CurrencyCarrier::Normalized(archive.Source().As<double>(), 0, ARITHMETIC_BOUND);
+        return;
+    }
+    archive.BeginRecord();
+    archive("_baseValue", amount._baseValue)("_baseUnit", amount._baseUnit);
+    amount = CurrencyCarrier(amount._baseValue, amount._baseUnit);
+}
+
+} // namespace Pellory

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/date_time.h"
+#include "game/pellory.h"
+
+/// The texts of countdowns. A negative span reads as zero.
+namespace Pellory::Utility {
+
+/// All the hours: a day and two hours is "26:00:00".
+std::string CustomTimerFormat(TimeSpan time);
+/// The hours within the day: the same span is "02:00:00".
+std::string HoursFormat(TimeSpan time);
+/// The minutes within the hour, and the seconds: "05:03".
+std::string MinuteFormat(TimeSpan time);
+
+} // namespace Pellory::Utility
+
+namespace Pellory::TimeSpanExtension {
+
+/// A countdown in its last second counts as over.
+constexpr bool IsEnded(TimeSpan timeSpan) {
+    return timeSpan.Ticks() <= TimeSpan::TICKS_PER_SECOND;
+}
+
+} // namespace Pellory::TimeSpanExtension

@@ -1,0 +1,48 @@
+#include "game/data/models/currency_data_model.h"
+
+#include "engine/base/log.h"
+
+namespace Pellory {
+
+void CurrencyDataModel::AddCoin(CurrencyCarrier value) {
+    _totalCoin.AddValue(value);
+    SetAsChanged();
+}
+
+CurrencyCarrier CurrencyDataModel::SubtractFromCoins(CurrencyCarrier removedCoins) {
+    SetAsChanged();
+    return _totalCoin.RemoveValue(removedCoins);
+}
+
+void CurrencyDataModel::ClearData() {
+    _totalCoin.ClearCurrency();
+    SetAsChanged();
+}
+
+void CurrencyDataModel::Initialization() {
+    _totalCoin = {};
+    _totalGem = 0;
+    _hasWallet = true;
+    SetAsChanged();
+}
+
+void CurrencyDataModel::Fields(Archive& archive) {
+    archive("_totalCoin", _totalCoin)("_totalGem", _totalGem);
+    if (!archive.IsReading()) {
+        return;
+    }
+    _hasWallet = static_cast<bool>(archive.Source()["_totalCoin"]);
+    if (!_totalCoin.CheckValidation()) {
+        // Calling the whole model invalid would cost the player the gems as well.
+        Log::Error("The saved coins are damaged; starting from none");
+        _totalCoin = {};
+    }
+}
+
+void CurrencyDataModel::ChangeGems(std::int64_t difference) {
+    using Limits = std::numeric_limits<int>;
+    _totalGem = static_cast<int>(std::clamp<std::int64_t>(_totalGem + difference, Limits::min(), Limits::max()));
+    SetAsChanged();
+}
+
+} // namespace Pellory

@@ -1,0 +1,113 @@
+#include "game/data/models/upgrade_data_model.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Pellory {
+namespace {
+
+constexpr std::size_t GROWTH_SLOTS = 5;
+
+} // namespace
+
+void UpgradeDataModel::Initialization(int upgradeItemCount, int foodCreatorCount,
+                                      std::string_view upgradeCollectionName) {
+    _isItemUpgraded.assign(static_cast<std::size_t>(upgradeItemCount), false);
+    _foodCreatorDatas.assign(static_cast<std::size_t>(foodCreatorCount), {});
+    _upgradeCollectionName = upgradeCollectionName;
+    _foodmakerCount = 0;
+    _hasLists = true;
+    SetAsChanged();
+}
+
+void UpgradeDataModel::ClearData() {
+    Initialization(0, 0, "");
+    _hasLists = false;
+}
+
+bool UpgradeDataModel::IsItemUpgraded(int itemIndex) const {
+    return itemIndex >= 0 && itemIndex < std::ssize(_isItemUpgraded) &&
+           _isItemUpgraded[static_cast<std::size_t>(itemIndex)];
+}
+
+void UpgradeDataModel::SetAsUpgraded(int itemIndex) {
+    if (itemIndex >= 0 && itemIndex < std::ssize(_isItemUpgraded)) {
+        _isItemUpgraded[static_cast<std::size_t>(itemIndex)] = true;
+        SetAsChanged();
+    }
+}
+
+void UpgradeDataModel::SetItemCount(int upgradeItemCount) {
+    if (upgradeItemCount != std::ssize(_isItemUpgraded)) {
+        _isItemUpgraded.resize(static_cast<std::size_t>(upgradeItemCount), false);
+        SetAsChanged();
+    }
+}
+
+std::span<const FoodCreatorUpgradeData> UpgradeDataModel::Records() const {
+    return {_foodCreatorDatas.data(), static_cast<std::size_t>(_foodmakerCount)};
+}
+
+void UpgradeDataModel::AddDevice(EFoodType foodType, CurrencyCarrier baseUpgradePrice, CurrencyCarrier baseIncome) {
+    if (_foodmakerCount == std::ssize(_foodCreatorDatas)) {
+        _foodCreatorDatas.resize(_foodCreatorDatas.size() + GROWTH_SLOTS);
+    }
+    _foodCreatorDatas[static_cast<std::size_t>(_foodmakerCount++)] = {foodType, baseIncome, baseUpgradePrice};
+    SetAsChanged();
+}
+
+void UpgradeDataModel::RemoveDevice(EFoodType foodType) {
+    if (const int index = IndexOf(foodType); index >= 0) {
+        _foodCreatorDatas.erase(_foodCreatorDatas.begin() + index);
+        --_foodmakerCount;
+        SetAsChanged();
+    }
+}
+
+void UpgradeDataModel::UpgradeFoodMaker(EFoodType foodType, int startCount, bool addDevice) {
+    if (const int index = IndexOf(foodType); index >= 0) {
+        _foodCreatorDatas[static_cast<std::size_t>(index)].LevelUp(startCount, addDevice);
+        SetAsChanged();
+    }
+}
+
+const FoodCreatorUpgradeData* UpgradeDataModel::FoodCreatorLevelData(EFoodType foodType) const {
+    const int index = IndexOf(foodType);
+    return index < 0 ? nullptr : &_foodCreatorDatas[static_cast<std::size_t>(index)];
+}
+
+int UpgradeDataModel::GetMinimumLevel() const {
+    const auto records = Records();
+    return records.empty() ? 0 : std::ranges::min(records, {}, &FoodCreatorUpgradeData::UpgradeLevel).UpgradeLevel();
+}
+
+int UpgradeDataModel::GetAllUpgradesSum() const {
+    int sum = 0;
+    for (const FoodCreatorUpgradeData& record : Records()) {
+        sum += std::max(record.UpgradeLevel() - 1, 0);
+    }
+    return sum;
+}
+
+bool UpgradeDataModel::IsFirstFoodmakerUnlocked() const {
+    return !Records().empty() && Records().front().UpgradeLevel() > 0;
+}
+
+void UpgradeDataModel::Fields(Archive& archive) {
+    archive("_isItemUpgraded", _isItemUpgraded);
+    archive("_foodCreatorDatas", _foodCreatorDatas);
+    archive("_upgradeCollectionName", _upgradeCollectionName);
+    archive("_foodmakerCount", _foodmakerCount);
+    if (archive.IsReading()) {
+        _hasLists = archive.Source()["_isItemUpgraded"] && archive.Source()["_foodCreatorDatas"];
+        _foodmakerCount = std::clamp(_foodmakerCount, 0, static_cast<int>(_foodCreatorDatas.size()));
+    }
+}
+
+int UpgradeDataModel::IndexOf(EFoodType foodType) const {
+    const auto records = Records();
+    const auto found = std::ranges::find(records, foodType, &FoodCreatorUpgradeData::FoodType);
+    return found == records.end() ? -1 : static_cast<int>(found - records.begin());
+}
+
+} // namespace Pellory
