@@ -32,6 +32,11 @@ def fixed(shapes):
     return lambda view: shapes
 
 
+def stacked(*parts):
+    """Hats and plain shapes worn one over another."""
+    return lambda view: "".join(part(view) if callable(part) else part for part in parts)
+
+
 def toque(band=WHITE):
     return fixed(cloud([(-28, 36, 18), (0, 27, 22), (28, 36, 18), (-14, 46, 18), (14, 46, 18)], WHITE)
                  + stroke("M-14 38V50M14 38V50", STEEL, 3.5) + path("M-34 52Q0 46 34 52L36 70Q0 63-36 70Z", band))
@@ -162,18 +167,18 @@ CHILI = fixed(tube("M-36 50Q-54 48-54 32", GREEN, 5, 4) + path("M-40 68C-52 34-1
 ANTENNAE = pair(stroke("M14 46Q16 26 28 20", width=4) + circle(30, 18, 7, GOLD, line=4))
 BEEHIVE = fixed("".join(rect(-half, y, 2 * half, 19, 10, GOLD, line=4.5) for half, y in ((16, 12), (30, 25), (40, 39), (45, 53)))
                 + path("M-8 70C-8 52 8 52 8 70Z", INK, line=0))
-VEIL = path("M-54 72L-50 118Q0 142 50 118L54 72Z", WHITE, line=3, opacity=0.3)
-RAIN_CLOUD = fixed(cloud([(-36, 58, 16), (-16, 42, 21), (14, 38, 23), (37, 57, 17), (-10, 60, 14), (14, 60, 14)], "#dbe6f3")
+VEIL = path("M-54 72L-50 118Q0 142 50 118L54 72Z", WHITE, line=0, opacity=0.18) + stroke("M-54 72L-50 118Q0 142 50 118L54 72", width=3)
+RAIN_CLOUD = fixed(cloud([(-36, 58, 16), (-16, 42, 21), (14, 38, 23), (37, 57, 17), (-14, 58, 18), (14, 58, 18), (0, 50, 18)], "#dbe6f3")
                    + pair(path("M60 76C70 90 64 95 60 95C56 95 50 90 60 76Z", BLUE, line=3)))
-SUNBURST = hood(GOLD, star(0, 82, 68, ORANGE, 12, 0.74))
+SUNBURST = hood(GOLD, "".join(turn(path("M-14 48L0 18 14 48Z", ORANGE), angle, 0, 88) for angle in range(-112, 113, 32)))
 RAINBOW = fixed("".join(stroke(f"M{-r} 62A{r} {r} 0 0 1 {r} 62", color, width) for r, color, width in
                         ((39, INK, 30), (46, RED, 7.5), (39, GOLD, 7.5), (32, BLUE, 7.5)))
                 + pair(cloud([(32, 66, 10), (44, 60, 12), (54, 68, 9)], WHITE, 4)))
 ACORN = fixed(tube("M0 34Q0 22 9 18", BROWN, 5, 4) + _dome(WOOD, 32) + _band(BROWN)
               + stroke("M-24 52q6 7 12 0q6 7 12 0q6 7 12 0q6 7 12 0M-12 42q6 7 12 0q6 7 12 0", BROWN, 3))
-OCTOPUS = lambda view: (pair(tube("M32 62C58 66 42 98 62 96", PURPLE, 9, 4) + tube("M30 56Q60 66 62 46", PURPLE, 9, 4))
+OCTOPUS = stacked(pair(tube("M32 62C58 66 42 98 62 96", PURPLE, 9, 4) + tube("M30 56Q60 66 62 46", PURPLE, 9, 4))
                         + path("M-38 70C-56-2 56-2 38 70Q26 80 14 70Q0 80-14 70Q-26 80-38 70Z", PURPLE)
-                        + shine("M-24 36Q-18 26-8 25") + _badge(view, pair(dot(11, 52, 7, WHITE) + dot(10, 53, 3.5))))
+                        + shine("M-24 36Q-18 26-8 25"), lambda view: _badge(view, pair(dot(11, 52, 7, WHITE) + dot(10, 53, 3.5))))
 JESTER = fixed(path("M0 66C-4 24-50 14-64 54Q-46 44-42 72Z", RED) + path("M0 66C4 24 50 14 64 54Q46 44 42 72Z", TEAL)
                + pair(circle(65, 59, 7, GOLD, line=4)) + _band(GOLD))
 TURBAN = fixed(path("M-44 80C-72 14 72 14 44 80Q20 78 0 66Q-20 78-44 80Z", ORANGE)
@@ -193,8 +198,3 @@ RABBIT = hood("#ffd3e2", pair(turn(ellipse(20, 30, 12, 25, "#ffd3e2") + ellipse(
 PANDA = hood(WHITE, pair(circle(35, 46, 15, COAL)), pair(ellipse(15, 54, 7, 6, COAL, line=0) + dot(14, 53, 2, WHITE)) + dot(0, 59, 3.5))
 DIVING_BELL = hood("#e3a648", rect(-12, 28, 24, 16, 4, WOOD) + pair(rect(44, 80, 14, 28, 5, WOOD)),
                    "".join(circle(x, y, 3, CREAM, line=2) for x, y in ((-20, 59), (0, 53), (20, 59))))
-
-
-def stacked(*parts):
-    """Hats and plain shapes worn one over another."""
-    return lambda view: "".join(part(view) if callable(part) else part for part in parts)

@@ -87,8 +87,8 @@ ICONS = {
     "ad": AD,
     "no_ads": _small(AD, 0, 0, 0.66) + tube("M0-50A50 50 0 0 0 0 50A50 50 0 0 0 0-50M-35-35L35 35", RED, 8, 4),
     "upgrade": _arrow(WHITE),
-    "renovate": turn(rect(-9, -24, 18, 84, 8, WOOD) + path("M-38-50H18Q42-46 46-20Q30-30 16-20H-38Z", STEEL)
-                     + rect(-44, -54, 18, 38, 6, GREY), 35, 0, 0),
+    "renovate": place(rect(-9, -24, 18, 84, 8, WOOD) + path("M-38-50H18Q42-46 46-20Q30-30 16-20H-38Z", STEEL)
+                     + rect(-44, -54, 18, 38, 6, GREY), -2, 7, 0.92, 35),
     "map": (path("M-54-30L-18-42 18-30 54-42V38L18 50-18 38-54 50Z", LIME) + path("M-18-42L18-30V50L-18 38Z", CREAM, line=4)
             + path("M8 20C-44-30-4-56 8-54C20-56 60-30 8 20Z", RED) + circle(8, -27, 9, WHITE, line=4)),
     "cards": (turn(rect(-46, -42, 62, 86, 12, GOLD), -16, -14, 0)

@@ -15,7 +15,7 @@ def gem(x, y, scale):
 
 
 def bolt(x, y, scale):
-    return place(path("M6-27L-18 5H-3L-7 27 18-7H3Z", GOLD, line=4), x, y, scale)
+    return place(path("M-6-25H14L7-8H20L-8 26-3 5H-18Z", GOLD, line=4), x, y, scale)
 
 
 def _gift_box():
