@@ -44,8 +44,7 @@ def eyes(view, kind):
 
 def face(view, mouth):
     cheek = ellipse(0, 107, 7, 4.5, "#ff6f6f", line=0, opacity=0.38)
-    return {FRONT: pair(place(cheek, 27)) + mouth, BACK: "",
-            SIDE: place(cheek, 14) + place(mouth, 27, 28, 0.75)}[view]
+    return {FRONT: pair(place(cheek, 27)) + mouth, BACK: "", SIDE: place(cheek, 14) + place(mouth, 27, 28, 0.75)}[view]
 
 
 def scowl(view):
@@ -59,8 +58,9 @@ def moustache(view, color):
 
 def beard(view, color):
     if view == FRONT:
-        return (path("M-41 98Q-30 110-14 105Q0 101 14 105Q30 110 41 98C44 126 18 139 0 140C-18 139-44 126-41 98Z",
-                     color, line=4) + place(MOUTHS["grin"], 0, 25, 0.8))
+        return path(
+            "M-41 98Q-30 110-14 105Q0 101 14 105Q30 110 41 98C44 126 18 139 0 140C-18 139-44 126-41 98Z", color, line=4
+        ) + place(MOUTHS["grin"], 0, 25, 0.8)
     if view == SIDE:
         return path("M-2 98Q14 112 42 105C48 124 38 138 26 138C6 136-4 120-2 98Z", color, line=4)
     return ""
@@ -70,11 +70,15 @@ def glasses(view, kind, color=INK):
     lens = {
         "sun": path("M-14 87H14C15 112-15 112-14 87Z", "#35344a", line=4) + shine("M-5 99L2 92", 3),
         "round": dot(0, 96, 12, GLASS, 0.2) + circle(0, 96, 12, None, line=3.5, ink=color),
-        "square": rect(-13, 86, 26, 20, 6, GLASS, line=0, opacity=0.2) + rect(-13, 86, 26, 20, 6, None, line=4, ink=RED),
+        "square": rect(-13, 86, 26, 20, 6, GLASS, line=0, opacity=0.2)
+        + rect(-13, 86, 26, 20, 6, None, line=4, ink=RED),
         "star": star(0, 96, 18, color, inner=0.62, line=3.5) + dot(0, 96, 7, "#35344a"),
     }[kind]
-    arms = {FRONT: stroke("M-4 92H4M-42 90L-31 92M42 90L31 92", width=3.5), BACK: "",
-            SIDE: stroke("M-6 90L12 92", width=3.5)}[view]
+    arms = {
+        FRONT: stroke("M-4 92H4M-42 90L-31 92M42 90L31 92", width=3.5),
+        BACK: "",
+        SIDE: stroke("M-6 90L12 92", width=3.5),
+    }[view]
     return arms + _both(view, lens)
 
 
@@ -92,26 +96,38 @@ def _cap_of_hair(view, color, fringe):
         return path(_CROWN + _FRINGES[fringe], color)
     if view == BACK:
         return path(_CROWN + "Q40 116 18 118Q0 124-18 118Q-40 116-44 94Z", color)
-    return path("M-28 118C-72 84-36 36 6 43C30 45 45 60 44 77Q22 82 8 75Q6 92-2 96Q-14 90-14 104Q-16 116-28 118Z", color)
+    return path(
+        "M-28 118C-72 84-36 36 6 43C30 45 45 60 44 77Q22 82 8 75Q6 92-2 96Q-14 90-14 104Q-16 116-28 118Z", color
+    )
 
 
 def _curtain_of_hair(view, color, hem):
     outside = f"M-50 {hem - 10}C-54 90-52 42 0 42C52 42 54 90 50 {hem - 10}"
     if view == FRONT:
-        return path(f"{outside}Q48 {hem + 2} 30 {hem}Q41 104 34 80Q8 84-6 68Q-18 82-34 82Q-41 104-30 {hem}"
-                    f"Q-48 {hem + 2}-50 {hem - 10}Z", color)
+        return path(
+            f"{outside}Q48 {hem + 2} 30 {hem}Q41 104 34 80Q8 84-6 68Q-18 82-34 82Q-41 104-30 {hem}"
+            f"Q-48 {hem + 2}-50 {hem - 10}Z",
+            color,
+        )
     if view == BACK:
-        return (path(f"{outside}C46 {hem + 10}-46 {hem + 10}-50 {hem - 10}Z", color)
-                + stroke(f"M-18 100V{hem - 6}M16 106V{hem - 6}", dark(color), 3))
-    return path(f"M-48 {hem - 8}C-54 80-44 42 2 42C30 43 46 60 44 79Q22 84 8 76Q0 100 4 {hem - 4}"
-                f"Q-24 {hem + 10}-48 {hem - 8}Z", color)
+        return path(f"{outside}C46 {hem + 10}-46 {hem + 10}-50 {hem - 10}Z", color) + stroke(
+            f"M-18 100V{hem - 6}M16 106V{hem - 6}", dark(color), 3
+        )
+    return path(
+        f"M-48 {hem - 8}C-54 80-44 42 2 42C30 43 46 60 44 79Q22 84 8 76Q0 100 4 {hem - 4}"
+        f"Q-24 {hem + 10}-48 {hem - 8}Z",
+        color,
+    )
 
 
 def _curls(view, color, reach, size):
     last = 50 if view == SIDE else 95
     curls = [(*polar(0, 86, reach, angle), size) for angle in range(-118 if view == SIDE else -94, last, 23)]
-    filling = {FRONT: [(x, 62, 15) for x in (-20, 0, 20)], SIDE: [(-18, 80, 28), (2, 62, 19)],
-               BACK: [(0, 84, 38), (-24, 107, 15), (0, 111, 15), (24, 107, 15)]}[view]
+    filling = {
+        FRONT: [(x, 62, 15) for x in (-20, 0, 20)],
+        SIDE: [(-18, 80, 28), (2, 62, 19)],
+        BACK: [(0, 84, 38), (-24, 107, 15), (0, 111, 15), (24, 107, 15)],
+    }[view]
     return cloud(curls + filling, color)
 
 
@@ -121,14 +137,32 @@ def _tied_hair(view, color, style):
         return circle(-18 if view == SIDE else 0, 38, 16, color)
     if style == "ponytail":
         if view == BACK:
-            return path("M0 72C28 84 16 128-2 144C-8 126-28 86 0 72Z", color) + rect(-9, 69, 18, 9, 4, dark(color), line=4)
+            return path("M0 72C28 84 16 128-2 144C-8 126-28 86 0 72Z", color) + rect(
+                -9, 69, 18, 9, 4, dark(color), line=4
+            )
         return path("M-34 56C-74 42-72 96-60 122C-48 108-40 90-34 56Z", color)
-    tail = (path("M42 78C70 68 76 104 62 120C50 114 42 100 42 78Z", color) if style == "pigtails"
-            else cloud([(45, 106, 10), (46, 120, 9.5), (45, 133, 8)], color, 4.5))
+    tail = (
+        path("M42 78C70 68 76 104 62 120C50 114 42 100 42 78Z", color)
+        if style == "pigtails"
+        else cloud([(45, 106, 10), (46, 120, 9.5), (45, 133, 8)], color, 4.5)
+    )
     return place(flip(tail), 8) if view == SIDE else pair(tail)
 
 
-HAIR_STYLES = ("short", "crop", "spiky", "quiff", "curly", "afro", "bob", "long", "bun", "ponytail", "pigtails", "braids")
+HAIR_STYLES = (
+    "short",
+    "crop",
+    "spiky",
+    "quiff",
+    "curly",
+    "afro",
+    "bob",
+    "long",
+    "bun",
+    "ponytail",
+    "pigtails",
+    "braids",
+)
 
 
 def hair(view, style, color):
@@ -138,8 +172,11 @@ def hair(view, style, color):
     if style in ("bob", "long"):
         return _curtain_of_hair(view, color, 122 if style == "bob" else 144) + gloss
     if style == "spiky":
-        return (path("M-40 70L-46 46-28 48-24 30-8 42 4 26 14 42 32 33 32 50 47 52 38 70Z", color)
-                + _cap_of_hair(view, color, "jagged") + stroke("M-34 58Q0 28 34 59", color, 8))
+        return (
+            path("M-40 70L-46 46-28 48-24 30-8 42 4 26 14 42 32 33 32 50 47 52 38 70Z", color)
+            + _cap_of_hair(view, color, "jagged")
+            + stroke("M-34 58Q0 28 34 59", color, 8)
+        )
     if style == "quiff":
         return _cap_of_hair(view, color, "cropped") + path("M-22 50C-14 28 24 38 40 30C52 56 26 76-6 68", color) + gloss
     if style in ("short", "crop"):

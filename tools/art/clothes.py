@@ -28,11 +28,14 @@ class Outfit:
 
     def draw(self, view):
         sleeve = self.sleeves or self.color
-        torso = _narrow(view, path(_CUTS[self.cut], self.color, line=0)
-                        + path("M-28 168Q0 178 28 168L27 181H-27Z", INK, line=0, opacity=0.1 * (self.cut == "shirt"))
-                        + "".join(trim(view) for trim in self.trims)
-                        + path("M-24 122H24L26 130Q0 140-26 130Z", INK, line=0, opacity=0.12)
-                        + path(_CUTS[self.cut], None))
+        torso = _narrow(
+            view,
+            path(_CUTS[self.cut], self.color, line=0)
+            + path("M-28 168Q0 178 28 168L27 181H-27Z", INK, line=0, opacity=0.1 * (self.cut == "shirt"))
+            + "".join(trim(view) for trim in self.trims)
+            + path("M-24 122H24L26 130Q0 140-26 130Z", INK, line=0, opacity=0.12)
+            + path(_CUTS[self.cut], None),
+        )
         if view == SIDE:
             return torso + tube("M-3 137L0 156", sleeve, 11, 4)
         return pair(tube("M22 131Q33 138 37 155", sleeve, 11, 4.5)) + torso
@@ -69,16 +72,20 @@ def belly(color):
 
 
 def apron(color):
-    front = chest(path("M-13 134H13L15 150 22 153V178H-22V153L-15 150Z", color, line=3)
-                  + path("M-9 160H9C9 173-9 173-9 160Z", dark(color, 0.15), line=0))
+    front = chest(
+        path("M-13 134H13L15 150 22 153V178H-22V153L-15 150Z", color, line=3)
+        + path("M-9 160H9C9 173-9 173-9 160Z", dark(color, 0.15), line=0)
+    )
     bow = pair(path("M0 154L13 147V161Z", color, line=3))
     return lambda view: rect(-28, 151, 56, 6, 0, color, line=0) + front(view) + (bow if view == BACK else "")
 
 
 def dungarees(color):
-    return all_round(pair(stroke("M13 146L16 124", color, 7))
-                     + path("M-17 143H17V158H30V170Q30 182 18 182H-18Q-30 182-30 170V158H-17Z", color, line=3)
-                     + pair(dot(11, 149, 2.8, GOLD)))
+    return all_round(
+        pair(stroke("M13 146L16 124", color, 7))
+        + path("M-17 143H17V158H30V170Q30 182 18 182H-18Q-30 182-30 170V158H-17Z", color, line=3)
+        + pair(dot(11, 149, 2.8, GOLD))
+    )
 
 
 def lapels(shirt):
@@ -106,8 +113,14 @@ def necklace(color):
 def lei(view):
     colors = PINK, GOLD, WHITE, RED, WHITE, GOLD, PINK
     drop = 116 if view == FRONT else 107
-    return _narrow(view, "".join(star(x, y, 8, color, inner=0.72, line=2.5) + dot(x, y, 2.2, ORANGE)
-                                 for i, color in enumerate(colors) for x, y in [polar(0, drop, 28, 114 + 22 * i)]))
+    return _narrow(
+        view,
+        "".join(
+            star(x, y, 8, color, inner=0.72, line=2.5) + dot(x, y, 2.2, ORANGE)
+            for i, color in enumerate(colors)
+            for x, y in [polar(0, drop, 28, 114 + 22 * i)]
+        ),
+    )
 
 
 def cape(view, color):

@@ -41,11 +41,21 @@ class Hero:
         body = self.outfit.draw(view)
         if view == BACK:
             return flip(self._held(view)) + body + hands(view, self.skin) + self.behind(view)
-        return self.behind(view) + body + (hands(view, self.skin) if view == SIDE else circle(-38, 162, 8, self.skin, line=4.5))
+        return (
+            self.behind(view)
+            + body
+            + (hands(view, self.skin) if view == SIDE else circle(-38, 162, 8, self.skin, line=4.5))
+        )
 
     def _head(self, view):
-        return (head(view, self.skin) + face(view, self.mouth) + eyes(view, self.eyes) + (hair(view, *self.hair) if self.hair else "")
-                + "".join(feature(view) for feature in self.features) + self.hat(view))
+        return (
+            head(view, self.skin)
+            + face(view, self.mouth)
+            + eyes(view, self.eyes)
+            + (hair(view, *self.hair) if self.hair else "")
+            + "".join(feature(view) for feature in self.features)
+            + self.hat(view)
+        )
 
     def _held(self, view):
         if view == SIDE:
@@ -97,81 +107,387 @@ SHADES, SPECTACLES = _with(glasses, "sun"), _with(glasses, "round")
 BEE_WINGS = _with(wings, GLASS)
 
 HEROES = {
-    "sweety_kate": Hero(PALE, ("pigtails", GINGER), _gown(PINK, apron(WHITE)), hats.CUPCAKE, props.LOLLIPOP, "lashes", GRIN),
-    "captain_fastlunch": Hero(FAIR, ("crop", SILVER), _top(NAVY, buttons(GOLD, (-10, 10))), hats.peaked(WHITE, NAVY), props.LIFEBUOY, features=_bearded(SILVER)),
-    "mr_ragetoast": Hero(FAIR, ("crop", BLACK), _top(RED, apron(CREAM)), hats.TOAST, props.ROLLING_PIN, mouth=FROWN, features=(scowl,)),
-    "sir_pickytea": Hero(PALE, ("short", SILVER), _top(LEAF, lapels(CREAM), bow_tie(GOLD)), hats.TEAPOT, props.snack("coffee"), features=(hats.monocle, *_moustached(SILVER))),
-    "princess_charm": Hero(BRONZE, ("long", BLACK), _gown(LILAC, spots(WHITE), necklace(GOLD)), hats.TIARA, props.WAND, "lashes"),
-    "delilah": Hero(OLIVE, ("ponytail", CHESTNUT), _gown(MINT, apron(WHITE)), hats.bow(BLUE), props.snack("beverage", 0.5), "lashes", GRIN),
-    "coach_carter": Hero(FAIR, ("spiky", GINGER), _top(ORANGE, stripes(WHITE, (148,)), MEDAL), hats.headband(TEAL), props.MEGAPHONE, mouth=GRIN),
-    "salvadore_amigos": Hero(OLIVE, ("short", BLACK), _gown(TEAL, stripes(GOLD, (141, 169)), stripes(RED, (155,))), hats.brimmed(BLOND, RED, 74, 18, 16), props.MARACA, "happy", GRIN),
-    "don_giovanni": Hero(FAIR, ("curly", CHESTNUT), _top(PLUM, lapels(WHITE), belt(COAL)), hats.stacked(hats.PLUME, hats.beret(PLUM)), props.ROSE, "sleepy", MOUTHS["wow"], behind=_with(cape, GOLD)),
-    "tiny_toni": Hero(DEEP, ("crop", BLACK), _top(GOLD, dungarees(GREEN)), hats.stacked(hats.PROPELLER, hats.cap(BLUE, GOLD, "")), props.BALLOON, mouth=GRIN),
-    "madame_silvern": Hero(PALE, ("bun", SILVER), _gown(PLUM, necklace(WHITE)), hats.FASCINATOR, props.FAN, "lashes", features=(SPECTACLES,)),
-    "chief_douglass": Hero(DEEP, ("crop", SILVER), _top(WHITE, buttons(GOLD, (-16, 16)), MEDAL), hats.toque(GOLD), props.LADLE, "happy", features=_moustached(SILVER)),
-    "mr_coin_fisher": Hero(OLIVE, ("short", CHESTNUT), _top(CREAM, dungarees(LEAF)), hats.brimmed(KHAKI, TEAL, 54, 38), props.FISHING_ROD, features=_moustached(CHESTNUT)),
-    "uncle_farmalot": Hero(FAIR, ("crop", GINGER), _top(GREEN, dungarees(DENIM)), hats.brimmed(BLOND, DENIM), props.PITCHFORK, "happy", features=_bearded(GINGER)),
-    "madame_flowers": Hero(DEEP, ("curly", BLACK), _gown(GOLD, apron(GREEN)), hats.WREATH, props.SUNFLOWER, "lashes", GRIN),
-    "mad_scarecrow": Hero(ORANGE, (), _top(DENIM, PATCHES, scarf(BLOND)), hats.brimmed(PLUM, LIME, 60, 20, 14), props.CORN, mouth=STITCHES, features=(_pumpkin_ribs,)),
-    "red_cape": Hero(BRONZE, ("bob", BLACK), _top(LEAF, belt(GOLD, RED)), hats.CHILI, props.LIGHTNING, mouth=GRIN, features=(hats.eye_mask, _with(eyes, "lashes")), behind=_with(cape, RED)),
-
-    "the_square": Hero(FAIR, ("crop", GINGER), _band_jacket(DENIM), hats.shako(DENIM, WHITE), props.TRUMPET, features=_moustached(GINGER)),
+    "sweety_kate": Hero(
+        PALE, ("pigtails", GINGER), _gown(PINK, apron(WHITE)), hats.CUPCAKE, props.LOLLIPOP, "lashes", GRIN
+    ),
+    "captain_fastlunch": Hero(
+        FAIR,
+        ("crop", SILVER),
+        _top(NAVY, buttons(GOLD, (-10, 10))),
+        hats.peaked(WHITE, NAVY),
+        props.LIFEBUOY,
+        features=_bearded(SILVER),
+    ),
+    "mr_ragetoast": Hero(
+        FAIR, ("crop", BLACK), _top(RED, apron(CREAM)), hats.TOAST, props.ROLLING_PIN, mouth=FROWN, features=(scowl,)
+    ),
+    "sir_pickytea": Hero(
+        PALE,
+        ("short", SILVER),
+        _top(LEAF, lapels(CREAM), bow_tie(GOLD)),
+        hats.TEAPOT,
+        props.snack("coffee"),
+        features=(hats.monocle, *_moustached(SILVER)),
+    ),
+    "princess_charm": Hero(
+        BRONZE, ("long", BLACK), _gown(LILAC, spots(WHITE), necklace(GOLD)), hats.TIARA, props.WAND, "lashes"
+    ),
+    "delilah": Hero(
+        OLIVE,
+        ("ponytail", CHESTNUT),
+        _gown(MINT, apron(WHITE)),
+        hats.bow(BLUE),
+        props.snack("beverage", 0.5),
+        "lashes",
+        GRIN,
+    ),
+    "coach_carter": Hero(
+        FAIR,
+        ("spiky", GINGER),
+        _top(ORANGE, stripes(WHITE, (148,)), MEDAL),
+        hats.headband(TEAL),
+        props.MEGAPHONE,
+        mouth=GRIN,
+    ),
+    "salvadore_amigos": Hero(
+        OLIVE,
+        ("short", BLACK),
+        _gown(TEAL, stripes(GOLD, (141, 169)), stripes(RED, (155,))),
+        hats.brimmed(BLOND, RED, 74, 18, 16),
+        props.MARACA,
+        "happy",
+        GRIN,
+    ),
+    "don_giovanni": Hero(
+        FAIR,
+        ("curly", CHESTNUT),
+        _top(PLUM, lapels(WHITE), belt(COAL)),
+        hats.stacked(hats.PLUME, hats.beret(PLUM)),
+        props.ROSE,
+        "sleepy",
+        MOUTHS["wow"],
+        behind=_with(cape, GOLD),
+    ),
+    "tiny_toni": Hero(
+        DEEP,
+        ("crop", BLACK),
+        _top(GOLD, dungarees(GREEN)),
+        hats.stacked(hats.PROPELLER, hats.cap(BLUE, GOLD, "")),
+        props.BALLOON,
+        mouth=GRIN,
+    ),
+    "madame_silvern": Hero(
+        PALE,
+        ("bun", SILVER),
+        _gown(PLUM, necklace(WHITE)),
+        hats.FASCINATOR,
+        props.FAN,
+        "lashes",
+        features=(SPECTACLES,),
+    ),
+    "chief_douglass": Hero(
+        DEEP,
+        ("crop", SILVER),
+        _top(WHITE, buttons(GOLD, (-16, 16)), MEDAL),
+        hats.toque(GOLD),
+        props.LADLE,
+        "happy",
+        features=_moustached(SILVER),
+    ),
+    "mr_coin_fisher": Hero(
+        OLIVE,
+        ("short", CHESTNUT),
+        _top(CREAM, dungarees(LEAF)),
+        hats.brimmed(KHAKI, TEAL, 54, 38),
+        props.FISHING_ROD,
+        features=_moustached(CHESTNUT),
+    ),
+    "uncle_farmalot": Hero(
+        FAIR,
+        ("crop", GINGER),
+        _top(GREEN, dungarees(DENIM)),
+        hats.brimmed(BLOND, DENIM),
+        props.PITCHFORK,
+        "happy",
+        features=_bearded(GINGER),
+    ),
+    "madame_flowers": Hero(
+        DEEP, ("curly", BLACK), _gown(GOLD, apron(GREEN)), hats.WREATH, props.SUNFLOWER, "lashes", GRIN
+    ),
+    "mad_scarecrow": Hero(
+        ORANGE,
+        (),
+        _top(DENIM, PATCHES, scarf(BLOND)),
+        hats.brimmed(PLUM, LIME, 60, 20, 14),
+        props.CORN,
+        mouth=STITCHES,
+        features=(_pumpkin_ribs,),
+    ),
+    "red_cape": Hero(
+        BRONZE,
+        ("bob", BLACK),
+        _top(LEAF, belt(GOLD, RED)),
+        hats.CHILI,
+        props.LIGHTNING,
+        mouth=GRIN,
+        features=(hats.eye_mask, _with(eyes, "lashes")),
+        behind=_with(cape, RED),
+    ),
+    "the_square": Hero(
+        FAIR,
+        ("crop", GINGER),
+        _band_jacket(DENIM),
+        hats.shako(DENIM, WHITE),
+        props.TRUMPET,
+        features=_moustached(GINGER),
+    ),
     "the_circle": Hero(DEEP, ("braids", BLACK), _band_jacket(RED), hats.shako(RED, GOLD), props.DRUM, "lashes", GRIN),
-    "the_triangle": Hero(PALE, ("short", BLOND), _band_jacket(PURPLE), hats.shako(PURPLE, MINT), props.TRIANGLE, "happy"),
-
-    "p001": Hero(BRONZE, ("crop", SILVER), _top(DENIM, sash(BROWN)), hats.peaked(DENIM, GOLD), props.LETTER, features=(SPECTACLES, *_moustached(SILVER))),
+    "the_triangle": Hero(
+        PALE, ("short", BLOND), _band_jacket(PURPLE), hats.shako(PURPLE, MINT), props.TRIANGLE, "happy"
+    ),
+    "p001": Hero(
+        BRONZE,
+        ("crop", SILVER),
+        _top(DENIM, sash(BROWN)),
+        hats.peaked(DENIM, GOLD),
+        props.LETTER,
+        features=(SPECTACLES, *_moustached(SILVER)),
+    ),
     "p456": Hero(PALE, ("short", GINGER), _top(GOLD, sash(DENIM)), hats.cap(GOLD, DENIM), props.PARCEL, mouth=GRIN),
-    "p067": Hero(OLIVE, ("pigtails", BLOND), _top(DENIM, sash(GOLD), scarf(WHITE)), hats.goggles(BROWN, GOLD), props.PAPER_PLANE, "lashes"),
-
-    "h_pottery": Hero(DEEP, ("crop", BLACK), _top(CREAM, apron("#d9835a")), hats.bandana(TEAL), props.VASE, features=_bearded(BLACK)),
-    "r_weesly": Hero(OLIVE, ("curly", BLACK), _top(WHITE, stripes(NAVY), scarf(RED)), hats.beret(RED), props.PALETTE, "happy", features=_moustached(BLACK)),
-    "h_gronger": Hero(FAIR, ("bob", BLUE), _top(PINK, dungarees(CREAM), spots(TEAL)), hats.beanie(GOLD, ORANGE), props.PENCIL, "lashes", features=(_with(glasses, "square"),)),
-
-    "tommy_cat": Hero(PALE, ("crop", CHESTNUT), _top(ORANGE, belly(CREAM)), hats.FOX, props.CANDLE, "sleepy", MOUTHS["wow"]),
-    "jerrie_mouse": Hero(BRONZE, ("short", BLACK), _top("#ffd3e2", belly(WHITE), buttons(PINK)), hats.RABBIT, props.snack("carrot"), "lashes"),
+    "p067": Hero(
+        OLIVE,
+        ("pigtails", BLOND),
+        _top(DENIM, sash(GOLD), scarf(WHITE)),
+        hats.goggles(BROWN, GOLD),
+        props.PAPER_PLANE,
+        "lashes",
+    ),
+    "h_pottery": Hero(
+        DEEP, ("crop", BLACK), _top(CREAM, apron("#d9835a")), hats.bandana(TEAL), props.VASE, features=_bearded(BLACK)
+    ),
+    "r_weesly": Hero(
+        OLIVE,
+        ("curly", BLACK),
+        _top(WHITE, stripes(NAVY), scarf(RED)),
+        hats.beret(RED),
+        props.PALETTE,
+        "happy",
+        features=_moustached(BLACK),
+    ),
+    "h_gronger": Hero(
+        FAIR,
+        ("bob", BLUE),
+        _top(PINK, dungarees(CREAM), spots(TEAL)),
+        hats.beanie(GOLD, ORANGE),
+        props.PENCIL,
+        "lashes",
+        features=(_with(glasses, "square"),),
+    ),
+    "tommy_cat": Hero(
+        PALE, ("crop", CHESTNUT), _top(ORANGE, belly(CREAM)), hats.FOX, props.CANDLE, "sleepy", MOUTHS["wow"]
+    ),
+    "jerrie_mouse": Hero(
+        BRONZE,
+        ("short", BLACK),
+        _top("#ffd3e2", belly(WHITE), buttons(PINK)),
+        hats.RABBIT,
+        props.snack("carrot"),
+        "lashes",
+    ),
     "spike_doggy": Hero(OLIVE, ("crop", BLACK), _top(COAL, belly(WHITE)), hats.PANDA, props.PILLOW, "sleepy"),
-
-    "tommy_sheldy": Hero(BRONZE, ("short", CHESTNUT), _top(WHITE, belt(GOLD, BROWN)), hats.stacked(hats.VEIL, hats.brimmed(WHITE, GOLD)), props.HONEY_POT),
-    "arthur_sheldy": Hero(FAIR, ("crop", GINGER), _top(GOLD, stripes(COAL), sleeves=COAL), hats.hood(GOLD, hats.ANTENNAE, stroke("M-26 56Q0 44 26 56", COAL, 7)), props.DIPPER, "happy", GRIN, behind=BEE_WINGS),
-    "alfy_soloman": Hero(DEEP, ("bob", CHESTNUT), _gown(GOLD, spots(WHITE), belt(COAL)), hats.BEEHIVE, props.DAISY, "lashes", behind=BEE_WINGS),
-
-    "night_kingdie": Hero(OLIVE, ("short", NAVY), _gown(GOLD, buttons(NAVY, (-8, 8))), hats.RAIN_CLOUD, props.UMBRELLA, mouth=CALM),
-    "john_snows": Hero(BRONZE, ("crop", GINGER), _top(BLUE, spots(WHITE)), hats.SUNBURST, props.ICE_LOLLY, mouth=GRIN, features=(SHADES,)),
-    "daenery_targaryenson": Hero(DEEP, ("pigtails", PURPLE), _gown(WHITE, stripes(RED, (146,)), stripes(GOLD, (156,)), stripes(BLUE, (166,))), hats.RAINBOW, props.KITE, "lashes", GRIN),
-
-    "mr_miyazaky": Hero(DEEP, ("crop", BLACK), _scout_shirt(LEAF, GOLD), hats.brimmed(WOOD, LEAF, 66, 28, 16), props.LANTERN, features=_moustached(BLACK)),
-    "little_kiky": Hero(PALE, ("braids", GINGER), _scout_shirt(LIME, ORANGE), hats.ACORN, props.MARSHMALLOW, "lashes", GRIN),
-    "bandai_gaeru": Hero(OLIVE, ("short", CHESTNUT), _scout_shirt(KHAKI, RED), hats.helmet("#eadbb0"), props.MAP, features=(SPECTACLES,)),
-
-    "miss_aliice": Hero(BRONZE, ("bun", BLACK), _top(TEAL, belly("#ff8f70"), sleeves=NAVY), hats.snorkel, props.STARFISH, "lashes"),
-    "mr_hatters": Hero(FAIR, ("crop", SILVER), _top(NAVY, belt(WOOD, STEEL)), hats.DIVING_BELL, props.ANCHOR, features=_moustached(SILVER)),
-    "red_queeen": Hero(PALE, ("long", TEAL), _gown(DENIM, spots(GLASS), necklace(WHITE)), hats.OCTOPUS, props.FISH, "lashes", GRIN),
-
-    "master_tallshi": Hero(BRONZE, ("short", BLACK), _top(RED, lapels(WHITE), bow_tie(GOLD)), hats.top_hat(NAVY, GOLD), props.HOOP, features=_moustached(BLACK)),
-    "master_middleshi": Hero(FAIR, (), _top(WHITE, stripes(RED), belt(COAL), sleeves=FAIR), hats.headband(RED), props.DUMBBELL, "happy", features=_moustached(GINGER)),
-    "master_littleshi": Hero(OLIVE, ("bob", CHESTNUT), _gown(TEAL, spots(GOLD), necklace(WHITE), sleeves=RED), hats.JESTER, props.JUGGLING_BALLS, "lashes", GRIN),
-
-    "rostam": Hero(BRONZE, ("crop", BLACK), _gown(CREAM, sash(ORANGE)), hats.TURBAN, props.SPICE_BOWL, features=_bearded(BLACK)),
-    "giv": Hero(OLIVE, ("short", BLACK), _gown(TEAL, necklace(GOLD), belt(MINT)), hats.hood(MINT, marks="".join(dot(*polar(0, 100, 42, a), 3.5, GOLD) for a in range(-45, 46, 15))), props.TEAPOT, "lashes"),
-    "kaveh": Hero(OLIVE, ("crop", SILVER), _top(dark(RED), lapels(CREAM), belt(GOLD), sleeves=CREAM), hats.FEZ, props.PEPPER_MILL, "happy", features=_moustached(SILVER)),
-
-    "miss_wednesdays": Hero(DEEP, ("afro", PINK), _gown(GOLD, spots(WHITE)), hats.fixed(star(34, 46, 15, GOLD, line=4)), props.MICROPHONE, "lashes", GRIN),
-    "gomezo": Hero(FAIR, ("short", BLOND), _top(PURPLE, lapels(LIME), necklace(GOLD)), hats.headphones, props.RECORD, mouth=GRIN, features=(SHADES,)),
-    "morticiano": Hero(BRONZE, ("ponytail", ORANGE), _top(BLUE, spots(WHITE), belt(PINK)), hats.headband(PURPLE), props.MIRROR_BALL, features=(_with(glasses, "star", PINK),)),
-
-    "woodie": Hero(DEEP, ("crop", SILVER), _turnout_coat(NAVY), hats.fire_helmet(WHITE, RED), props.BELL, features=_moustached(SILVER)),
-    "bazz": Hero(FAIR, ("short", CHESTNUT), _turnout_coat(COAL), hats.fire_helmet(RED, GOLD), props.EXTINGUISHER, mouth=GRIN),
+    "tommy_sheldy": Hero(
+        BRONZE,
+        ("short", CHESTNUT),
+        _top(WHITE, belt(GOLD, BROWN)),
+        hats.stacked(hats.VEIL, hats.brimmed(WHITE, GOLD)),
+        props.HONEY_POT,
+    ),
+    "arthur_sheldy": Hero(
+        FAIR,
+        ("crop", GINGER),
+        _top(GOLD, stripes(COAL), sleeves=COAL),
+        hats.hood(GOLD, hats.ANTENNAE, stroke("M-26 56Q0 44 26 56", COAL, 7)),
+        props.DIPPER,
+        "happy",
+        GRIN,
+        behind=BEE_WINGS,
+    ),
+    "alfy_soloman": Hero(
+        DEEP,
+        ("bob", CHESTNUT),
+        _gown(GOLD, spots(WHITE), belt(COAL)),
+        hats.BEEHIVE,
+        props.DAISY,
+        "lashes",
+        behind=BEE_WINGS,
+    ),
+    "night_kingdie": Hero(
+        OLIVE, ("short", NAVY), _gown(GOLD, buttons(NAVY, (-8, 8))), hats.RAIN_CLOUD, props.UMBRELLA, mouth=CALM
+    ),
+    "john_snows": Hero(
+        BRONZE,
+        ("crop", GINGER),
+        _top(BLUE, spots(WHITE)),
+        hats.SUNBURST,
+        props.ICE_LOLLY,
+        mouth=GRIN,
+        features=(SHADES,),
+    ),
+    "daenery_targaryenson": Hero(
+        DEEP,
+        ("pigtails", PURPLE),
+        _gown(WHITE, stripes(RED, (146,)), stripes(GOLD, (156,)), stripes(BLUE, (166,))),
+        hats.RAINBOW,
+        props.KITE,
+        "lashes",
+        GRIN,
+    ),
+    "mr_miyazaky": Hero(
+        DEEP,
+        ("crop", BLACK),
+        _scout_shirt(LEAF, GOLD),
+        hats.brimmed(WOOD, LEAF, 66, 28, 16),
+        props.LANTERN,
+        features=_moustached(BLACK),
+    ),
+    "little_kiky": Hero(
+        PALE, ("braids", GINGER), _scout_shirt(LIME, ORANGE), hats.ACORN, props.MARSHMALLOW, "lashes", GRIN
+    ),
+    "bandai_gaeru": Hero(
+        OLIVE, ("short", CHESTNUT), _scout_shirt(KHAKI, RED), hats.helmet("#eadbb0"), props.MAP, features=(SPECTACLES,)
+    ),
+    "miss_aliice": Hero(
+        BRONZE, ("bun", BLACK), _top(TEAL, belly("#ff8f70"), sleeves=NAVY), hats.snorkel, props.STARFISH, "lashes"
+    ),
+    "mr_hatters": Hero(
+        FAIR,
+        ("crop", SILVER),
+        _top(NAVY, belt(WOOD, STEEL)),
+        hats.DIVING_BELL,
+        props.ANCHOR,
+        features=_moustached(SILVER),
+    ),
+    "red_queeen": Hero(
+        PALE, ("long", TEAL), _gown(DENIM, spots(GLASS), necklace(WHITE)), hats.OCTOPUS, props.FISH, "lashes", GRIN
+    ),
+    "master_tallshi": Hero(
+        BRONZE,
+        ("short", BLACK),
+        _top(RED, lapels(WHITE), bow_tie(GOLD)),
+        hats.top_hat(NAVY, GOLD),
+        props.HOOP,
+        features=_moustached(BLACK),
+    ),
+    "master_middleshi": Hero(
+        FAIR,
+        (),
+        _top(WHITE, stripes(RED), belt(COAL), sleeves=FAIR),
+        hats.headband(RED),
+        props.DUMBBELL,
+        "happy",
+        features=_moustached(GINGER),
+    ),
+    "master_littleshi": Hero(
+        OLIVE,
+        ("bob", CHESTNUT),
+        _gown(TEAL, spots(GOLD), necklace(WHITE), sleeves=RED),
+        hats.JESTER,
+        props.JUGGLING_BALLS,
+        "lashes",
+        GRIN,
+    ),
+    "rostam": Hero(
+        BRONZE, ("crop", BLACK), _gown(CREAM, sash(ORANGE)), hats.TURBAN, props.SPICE_BOWL, features=_bearded(BLACK)
+    ),
+    "giv": Hero(
+        OLIVE,
+        ("short", BLACK),
+        _gown(TEAL, necklace(GOLD), belt(MINT)),
+        hats.hood(MINT, marks="".join(dot(*polar(0, 100, 42, a), 3.5, GOLD) for a in range(-45, 46, 15))),
+        props.TEAPOT,
+        "lashes",
+    ),
+    "kaveh": Hero(
+        OLIVE,
+        ("crop", SILVER),
+        _top(dark(RED), lapels(CREAM), belt(GOLD), sleeves=CREAM),
+        hats.FEZ,
+        props.PEPPER_MILL,
+        "happy",
+        features=_moustached(SILVER),
+    ),
+    "miss_wednesdays": Hero(
+        DEEP,
+        ("afro", PINK),
+        _gown(GOLD, spots(WHITE)),
+        hats.fixed(star(34, 46, 15, GOLD, line=4)),
+        props.MICROPHONE,
+        "lashes",
+        GRIN,
+    ),
+    "gomezo": Hero(
+        FAIR,
+        ("short", BLOND),
+        _top(PURPLE, lapels(LIME), necklace(GOLD)),
+        hats.headphones,
+        props.RECORD,
+        mouth=GRIN,
+        features=(SHADES,),
+    ),
+    "morticiano": Hero(
+        BRONZE,
+        ("ponytail", ORANGE),
+        _top(BLUE, spots(WHITE), belt(PINK)),
+        hats.headband(PURPLE),
+        props.MIRROR_BALL,
+        features=(_with(glasses, "star", PINK),),
+    ),
+    "woodie": Hero(
+        DEEP,
+        ("crop", SILVER),
+        _turnout_coat(NAVY),
+        hats.fire_helmet(WHITE, RED),
+        props.BELL,
+        features=_moustached(SILVER),
+    ),
+    "bazz": Hero(
+        FAIR, ("short", CHESTNUT), _turnout_coat(COAL), hats.fire_helmet(RED, GOLD), props.EXTINGUISHER, mouth=GRIN
+    ),
     "jessy": Hero(OLIVE, ("bob", BLACK), _turnout_coat(RED), hats.fire_helmet(GOLD, DENIM), props.BUCKET, "lashes"),
-
-    "marioson": Hero(PALE, ("curly", BLOND), _top("#ff7d85", spots(INK), sleeves=GREEN), hats.MELON, props.snack("watermelon"), "happy", GRIN),
-    "luigison": Hero(OLIVE, ("short", BLACK), _top(GOLD, spots(WOOD), lei), hats.PINEAPPLE, props.snack("pineapple_coladas"), mouth=GRIN),
-    "princess_pinch": Hero(DEEP, ("short", BLACK), _gown(RED, spots(CREAM), scarf(GREEN)), hats.STRAWBERRY, props.CHERRIES, "lashes"),
+    "marioson": Hero(
+        PALE,
+        ("curly", BLOND),
+        _top("#ff7d85", spots(INK), sleeves=GREEN),
+        hats.MELON,
+        props.snack("watermelon"),
+        "happy",
+        GRIN,
+    ),
+    "luigison": Hero(
+        OLIVE,
+        ("short", BLACK),
+        _top(GOLD, spots(WOOD), lei),
+        hats.PINEAPPLE,
+        props.snack("pineapple_coladas"),
+        mouth=GRIN,
+    ),
+    "princess_pinch": Hero(
+        DEEP, ("short", BLACK), _gown(RED, spots(CREAM), scarf(GREEN)), hats.STRAWBERRY, props.CHERRIES, "lashes"
+    ),
 }
 
 
 def _investor(color, trim, gift, **looks):
-    tycoon = Hero(OLIVE, ("bob", SILVER), _gown(color, belt(trim), necklace(WHITE)),
-                  hats.stacked(hats.PLUME, hats.brimmed(color, trim, 70, 36)), gift, "lashes", GRIN, behind=_with(cape, trim))
+    tycoon = Hero(
+        OLIVE,
+        ("bob", SILVER),
+        _gown(color, belt(trim), necklace(WHITE)),
+        hats.stacked(hats.PLUME, hats.brimmed(color, trim, 70, 36)),
+        gift,
+        "lashes",
+        GRIN,
+        behind=_with(cape, trim),
+    )
     return shadow(0, 203, 46, 14) + pair(place(LEG, 13, 175)) + replace(tycoon, **looks).draw(FRONT)
 
 

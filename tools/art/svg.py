@@ -37,7 +37,7 @@ GLASS = "#d5f1fb"
 
 
 def mix(first, second, amount):
-    channels = ((int(first[i:i + 2], 16), int(second[i:i + 2], 16)) for i in (1, 3, 5))
+    channels = ((int(first[i : i + 2], 16), int(second[i : i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(a + (b - a) * amount):02x}" for a, b in channels)
 
 
@@ -102,8 +102,9 @@ def shine(data, width=5, opacity=0.6):
 
 
 def shadow(x, y, radius_x, radius_y):
-    return (ellipse(x, y, radius_x, radius_y, INK, line=0, opacity=0.09)
-            + ellipse(x, y, radius_x * 0.86, radius_y * 0.78, INK, line=0, opacity=0.12))
+    return ellipse(x, y, radius_x, radius_y, INK, line=0, opacity=0.09) + ellipse(
+        x, y, radius_x * 0.86, radius_y * 0.78, INK, line=0, opacity=0.12
+    )
 
 
 def polar(x, y, radius, degrees):
@@ -118,8 +119,9 @@ def star(x, y, radius, fill, points=5, inner=0.5, **style):
 
 def cloud(circles, fill, line=LINE):
     """Circles (x, y, radius) fused under one outline."""
-    return ("".join(dot(x, y, radius + line / 2) for x, y, radius in circles)
-            + "".join(dot(x, y, radius - line / 2, fill) for x, y, radius in circles))
+    return "".join(dot(x, y, radius + line / 2) for x, y, radius in circles) + "".join(
+        dot(x, y, radius - line / 2, fill) for x, y, radius in circles
+    )
 
 
 def group(shapes, transform):
@@ -156,6 +158,8 @@ def save(name, width, height, shapes, pivot=None, slices=None):
         extras += f' data-slice="{" ".join(map(str, slices))}"'
     file = ART_FOLDER / f"{name}.svg"
     file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                    f'viewBox="0 0 {width} {height}"{extras}>\n'
-                    f'<g stroke-linecap="round" stroke-linejoin="round">\n{shapes}</g>\n</svg>\n')
+    file.write_text(
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+        f'viewBox="0 0 {width} {height}"{extras}>\n'
+        f'<g stroke-linecap="round" stroke-linejoin="round">\n{shapes}</g>\n</svg>\n'
+    )
