@@ -53,6 +53,10 @@ public:
     virtual std::string GetSkuConsideringPackState(std::string_view packName) const = 0;
     virtual bool HasOff(std::string_view packName) const = 0;
     virtual float GetshopItemNormalPrice(std::string_view packName) const = 0;
+
+    bool HasPack(std::string_view packName) const {
+        return GetPurchaseItemDataByName(packName) != nullptr || GetShopItemData(packName) != nullptr;
+    }
 };
 
 } // namespace Pellory

@@ -1,0 +1,41 @@
+#include "game/services/shop/off_sale_service.h"
+
+#include "?/off_sale_data_model.h"
+#include "?/i_time_service.h"
+
+namespace Pellory {
+namespace {
+
+constexpr TimeSpan SALE_DURATION = TimeSpan::FromDays(2);
+constexpr TimeSpan END_MARGIN = TimeSpan::FromSeconds(1);
+
+std::string TimerKey(std::string_view packName) {
+    return std::string("OffSaleRemaining_").append(packName);
+}
+
+} // namespace
+
+OffSaleService::OffSaleService(IStorage& storage, ITimeService& timeService) : _timeService(timeService) {
+    LOAD(OffSaleDataModel, _dataModel, OffSaleDataModel::IS_ENCYPT);
+}
+
+std::string OffSaleService::GetCurrentOffSalePackName() const {
+    return _dataModel->CurrentSalePackName();
+}
+
+void OffSaleService::AddOffSalePack(std::string_view packName) {
+    _dataModel->AddOffSalePack(packName);
+    const std::string key = TimerKey(packName);
+    if (_timeService.HasKey(key)) {
+        _timeService.UpdateTime(key, SALE_DURATION);
+    } else {
+        _timeService.StartTime(key, SALE_DURATION);
+    }
+}
+
+bool OffSaleService::IsOffSalePackEnded(std::string_view packName) const {
+    const std::string key = TimerKey(packName);
+    return !_timeService.HasKey(key) || _timeService.RemainTime(key) <= END_MARGIN;
+}
+
+} // namespace Pellory
