@@ -1,0 +1,190 @@
+#include "game/data/festival/festival_upgrade_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+
+#include "engine/base/log.h"
+#include "?/retaurant_configuration.h"
+#include "game/data/festival/festival_upgrade_title_data.h"
+#include "?/variable_key.h"
+#include "UPGRADEKINDS"
+#include "?/i_economy_service.h"
+#include "?/i_level_service.h"
+
+namespace Pellory {
+namespace {
+
+constexpr int FIRST_GEM_EXPONENT = 2;
+constexpr int MAX_GEM_EXPONENT = 30;
+constexpr float INCOME_PRICE_ACCELERATION = 1.1f;
+
+/// One run of items of a kind, each dearer than the one before.
+struct Run {
+    int count = 0;
+    CurrencyCarrier firstPrice;
+    float priceFactor = 1;
+    /// Item k's price factor is multiplied by this to the power of k.
+    float priceAcceleration = 1;
+    /// Repeated when there are fewer than `count`.
+    std::vector<float> values;
+    std::string sprite;
+    std::string titleKey;
+    /// A food's items all show the title term at the food's index.
+    std::optional<std::size_t> foodIndex = {};
+    /// Sold for an ad or for gems.
+    bool isPremium = false;
+};
+
+/// Wraps round; a default for an empty list, so that thin content cannot stop a festival from loading.
+template <class List>
+typename List::value_type Cycle(const List& list, std::size_t index) {
+    return list.empty() ? typename List::value_type() : list[index % list.size()];
+}
+
+/// Appends runs to a list, doubling the gem price from one premium item to the next.
+class RunWriter {
+public:
+    RunWriter(std::vector<std::unique_ptr<BaseUpgradeDataItem>>& items, IVariableDatabase& variableDatabase,
+              bool useGem)
+        : _items(items), _variableDatabase(variableDatabase), _useGem(useGem) {}
+
+    template <class Item>
+    void Write(const Run& run) {
+        Write<Item>(run, [](Item&) {});
+    }
+
+    template <class Item, class Finish>
+    void Write(const Run& run, Finish finish) {
+        if (run.count < 1) {
+            return;
+        }
+        const auto* found = _variableDatabase.GetDataObject<FestivalUpgradeTitleData>(run.titleKey);
+        const FestivalUpgradeTitleData titles = found ? *found : FestivalUpgradeTitleData();
+        CurrencyCarrier price = run.firstPrice;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(run.count); ++k) {
+            if (k > 0) {
+                price = price * (std::pow(run.priceAcceleration, static_cast<float>(k)) * run.priceFactor);
+            }
+            const int gemPrice = run.isPremium ? 1 << std::min(_gemExponent++, MAX_GEM_EXPONENT) : 0;
+            auto item = std::make_unique<Item>();
+            item->SetData(price, Cycle(run.values, k), run.isPremium && !_useGem, run.isPremium && _useGem, gemPrice,
+                          run.sprite, Cycle(titles.Titles(), k),
+                          Cycle(titles.LocalizeTitles(), run.foodIndex.value_or(k)));
+            finish(*item);
+            _items.push_back(std::move(item));
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<BaseUpgradeDataItem>>& _items;
+    IVariableDatabase& _variableDatabase;
+    bool _useGem;
+    int _gemExponent = FIRST_GEM_EXPONENT;
+};
+
+} // namespace
+
+void FestivalUpgradeData::GenerateUpgradeItems(IVariableDatabase& variableDatabase, const ILevelService& levelService,
+                                               const IEconomyService& economyService, std::string_view jsonData) {
+    using namespace VariableKey;
+    OverrideParameters(jsonData);
+    const FestivalUpgradeBaseData& data = _festivalUpgradeData;
+    const RetaurantConfiguration* level = levelService.CurrentLevelConfigurationData();
+    const auto foodTitleKey = [&](std::string_view prefix, std::size_t food) {
+        return std::string(prefix).append(level ? level->GetCategory(data.foodTypes[food]) : "");
+    };
+
+    _baseUpgradeDataItems.clear();
+    RunWriter writer(_baseUpgradeDataItems, variableDatabase, economyService.UseGemInsteadOfAd());
+    writer.Write<AddCustomerData>({.count = data.addCustomerMaxCount,
+                                   .firstPrice = data.addCustomerFirstPrice,
+                                   .priceFactor = data.addCustomerPriceMulti,
+                                   .values = {1},
+                                   .sprite = _addCustomerSprite,
+                                   .titleKey = std::string(FESTIVAL_UPGRADE_TITLES_DATA_ADD_CUSTOMER)});
+    writer.Write<AddWaiterData>({.count = data.addWorkerMaxCount,
+                                 .firstPrice = data.addWorkerFirstPrice,
+                                 .priceFactor = data.addWorkerPriceMulti,
+                                 .values = {1},
+                                 .sprite = _addWorkerSprite,
+                                 .titleKey = std::string(FESTIVAL_UPGRADE_TITLES_DATA_ADD_WORKER)});
+    writer.Write<MultiplyWaiterSpeedData>({.count = data.workerSpeedMaxCount,
+                                           .firstPrice = data.workerSpeedFirstPrice,
+                                           .priceFactor = data.workerSpeedPriceMulti,
+                                           .values = {data.workerSpeedValue},
+                                           .sprite = _addWorkerSpeedSprite,
+                                           .titleKey = std::string(FESTIVAL_UPGRADE_TITLES_DATA_MORE_SPEED),
+                                           .isPremium = true});
+    for (std::size_t food = 0; food < data.foodTypes.size(); ++food) {
+        writer.Write<MultiplyFoodIncomeData>(
+            {.count = data.upgradeFoodIncomeMaxCount,
+             .firstPrice = Cycle(data.upgradeFoodIncomeFirstPrices, food),
+             .priceFactor = data.upgradeFoodIncomePricesMulti,
+             .priceAcceleration = INCOME_PRICE_ACCELERATION,
+             .values = data.upgradeFoodIncomeValue,
+             .sprite = Cycle(_foodIncomeSprite, food),
+             .titleKey = foodTitleKey(FESTIVAL_UPGRADE_TITLES_DATA_MORE_INCOME, food),
+             .foodIndex = food},
+            [&](MultiplyFoodIncomeData& item) { item.SetFoodType(data.foodTypes[food]); });
+    }
+    writer.Write<MultiplyAllFoodIncomeData>({.count = data.allProfitMaxCount,
+                                             .firstPrice = data.allProfitFirstPrice,
+                                             .priceFactor = data.allProfitPriceMulti,
+                                             .values = data.allProfitValues,
+                                             .sprite = _allFoodIncomeSprite,
+                                             .titleKey = std::string(FESTIVAL_UPGRADE_TITLES_DATA_TOTAL_INCOME),
+                                             .isPremium = true});
+    for (std::size_t food = 0; food < data.foodTypes.size(); ++food) {
+        writer.Write<ReduceCreateFoodTimeData>(
+            {.count = data.upgradeFoodSpeedMaxCount,
+             .firstPrice = Cycle(data.upgradeFoodSpeedFirstPrice, food),
+             .priceFactor = data.upgradeFoodSpeedPricesMulti,
+             .values = {data.upgradeFoodSpeedValue},
+             .sprite = Cycle(_foodSpeedSprite, food),
+             .titleKey = foodTitleKey(FESTIVAL_UPGRADE_TITLES_DATA_FASTER, food),
+             .foodIndex = food},
+            [&](ReduceCreateFoodTimeData& item) {
+                item.SetFoodType(data.foodTypes[food]);
+                item.SetMoreData(std::to_string(std::lround(data.upgradeFoodSpeedValue * 100.0f)));
+            });
+    }
+    SortItems();
+}
+
+void FestivalUpgradeData::SortItems() {
+    // Saves record bought items by position, so the order that this exchange sort gives to equal prices must stay.
+    for (auto& left : _baseUpgradeDataItems) {
+        for (auto& right : _baseUpgradeDataItems) {
+            if (left->Price() < right->Price()) {
+                std::swap(left, right);
+            }
+        }
+    }
+}
+
+void FestivalUpgradeData::OverrideParameters(std::string_view jsonData) {
+    if (jsonData.empty()) {
+        return;
+    }
+    try {
+        FestivalUpgradeBaseData parameters;
+        FromJson(jsonData, parameters, "Festival upgrade parameters");
+        _festivalUpgradeData = std::move(parameters);
+    } catch (const DataError& error) {
+        Log::Warning("{}", error.what());
+    }
+}
+
+void FestivalUpgradeData::Fields(Archive& archive) {
+    archive("_addCustomerSprite", _addCustomerSprite);
+    archive("_addWorkerSprite", _addWorkerSprite);
+    archive("_addWorkerSpeedSprite", _addWorkerSpeedSprite);
+    archive("_foodIncomeSprite", _foodIncomeSprite);
+    archive("_allFoodIncomeSprite", _allFoodIncomeSprite);
+    archive("_foodSpeedSprite", _foodSpeedSprite);
+    archive.Required("_festivalUpgradeData", _festivalUpgradeData);
+}
+
+} // namespace Pellory

@@ -1,0 +1,134 @@
+#include "game/data/quest/level_bound_quests.h"
+
+#include <algorithm>
+
+#include "engine/base/text.h"
+#include "?/event_extension.h"
+#include "?/retaurant_configuration.h"
+#include "?/localize_key.h"
+#include "?/i_gameplay_service.h"
+#include "?/i_level_service.h"
+#include "?/i_upgrade_service.h"
+
+namespace Pellory {
+
+void LevelBoundQuest::Initialize(IServiceProvider& serviceProvider) {
+    QuestBaseClass::Initialize(serviceProvider);
+    serviceProvider.SetProperties(_levelService, _gameplayService);
+    ListenToEvent<EEventType::OnLoadLevelDone>(EventSystem(), {this, &LevelBoundQuest::OnLoadLevelDone});
+}
+
+void LevelBoundQuest::OnLoadLevelDone() {
+    const RetaurantConfiguration* configuration = _levelService->CurrentLevelConfigurationData();
+    if (_gameplayService->CurrentGameplayType() != EGamplayType::Festival || !configuration) {
+        return;
+    }
+    _foodTypes.clear();
+    for (const auto& foodMaker : configuration->FOODMAKERS()) {
+        _foodTypes.push_back(foodMaker.FoodType());
+    }
+}
+
+EFoodType LevelBoundQuest::FoodTypeOf(int foodmakerNumber) const {
+    const bool exists = foodmakerNumber >= 1 && foodmakerNumber <= std::ssize(_foodTypes);
+    return exists ? _foodTypes[foodmakerNumber - 1] : EFoodType::None;
+}
+
+std::string LevelBoundQuest::WithFoodName(std::string_view title, int foodmakerNumber) const {
+    return ReplaceAll(title, "{_foodType}", LocalizeSystem().GetTermTranslation(LocalizeKey::FOODTERM(FoodTypeOf(foodmakerNumber))));
+}
+
+std::string LevelUpAllFoodMakerQuest::Title() const {
+return Translate(LocalizeKey::LevelUpAllFoodMakerQuest, "{_maxLevel}", std::to_string(_maxLevel));
+}
+
+float LevelUpAllFoodMakerQuest::Progress() const {
+return Percentage(ItemProgressValue(), SumOfLevels());
+}
+
+void LevelUpAllFoodMakerQuest::Initialize(IServiceProvider& serviceProvider) {
+LevelBoundQuest::Initialize(serviceProvider);
+serviceProvider.SetProperties(_upgradeService);
+}
+
+void LevelUpAllFoodMakerQuest::Fields(Archive& archive) {
+LevelBoundQuest::Fields(archive);
+archive.Required("_maxLevel", _maxLevel);
+}
+
+void LevelUpAllFoodMakerQuest::Subscribe() {
+ListenToEvent<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpAllFoodMakerQuest::OnDeviceUpgraded});
+}
+
+void LevelUpAllFoodMakerQuest::Unsubscribe() {
+RemoveEventListener<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpAllFoodMakerQuest::OnDeviceUpgraded});
+}
+
+void LevelUpAllFoodMakerQuest::OnDeviceUpgraded(EFoodType, int) {
+int sum = 0;
+for (const EFoodType foodType : FoodTypes()) {
+sum += std::min(_upgradeService->GetFoodMakerLevel(foodType), _maxLevel);
+}
+AssignItemProgress(sum);
+ReportProgress(sum >= SumOfLevels());
+}
+
+std::string LevelUpFoodMakerQuests::Title() const {
+return WithFoodName(Translate(LocalizeKey::LevelUpFoodMakerQuest, "{_maxLevel}", std::to_string(_maxLevel)), _foodmakerNumber);
+}
+
+float LevelUpFoodMakerQuests::Progress() const {
+return Percentage(ItemProgressValue(), _maxLevel);
+}
+
+void LevelUpFoodMakerQuests::Fields(Archive& archive) {
+LevelBoundQuest::Fields(archive);
+archive.Required("_foodmakerNumber", _foodmakerNumber);
+archive.Required("_maxLevel", _maxLevel);
+}
+
+void LevelUpFoodMakerQuests::Subscribe() {
+ListenToEvent<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpFoodMakerQuests::OnDeviceUpgraded});
+}
+
+void LevelUpFoodMakerQuests::Unsubscribe() {
+RemoveEventListener<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpFoodMakerQuests::OnDeviceUpgraded});
+}
+
+void LevelUpFoodMakerQuests::OnDeviceUpgraded(EFoodType foodType, int previousLevel) {
+if (foodType == FoodTypeOf(_foodmakerNumber)) {
+AssignItemProgress(previousLevel + 1);
+ReportProgress(ItemProgressValue() >= _maxLevel);
+}
+}
+
+std::string SellProductQuest::Title() const {
+return WithFoodName(Translate(LocalizeKey::SellProductQuest, "{_productCount}", std::to_string(_productCount)), _foodmakerNumber);
+}
+
+float SellProductQuest::Progress() const {
+return Percentage(ItemProgressValue(), _productCount);
+}
+
+void SellProductQuest::Fields(Archive& archive) {
+LevelBoundQuest::Fields(archive);
+archive.Required("_foodmakerNumber", _foodmakerNumber);
+archive.Required("_productCount", _productCount);
+}
+
+void SellProductQuest::Subscribe() {
+ListenToEvent<EEventType::OnSellFood>(EventSystem(), {this, &SellProductQuest::OnSellFood});
+}
+
+void SellProductQuest::Unsubscribe() {
+RemoveEventListener<EEventType::OnSellFood>(EventSystem(), {this, &SellProductQuest::OnSellFood});
+}
+
+void SellProductQuest::OnSellFood(EFoodType foodType) {
+if (foodType == FoodTypeOf(_foodmakerNumber)) {
+AddItemProgress(1);
+ReportProgress(ItemProgressValue() >= _productCount);
+}
+}
+
+} // namespace Pellory
