@@ -6,12 +6,12 @@
 #include <span>
 
 #include "engine/base/log.h"
-#include "?/retaurant_configuration.h"
+#include "game/data/config/retaurant_configuration.h"
 #include "game/data/festival/festival_upgrade_title_data.h"
-#include "?/variable_key.h"
-#include "UPGRADEKINDS"
-#include "?/i_economy_service.h"
-#include "?/i_level_service.h"
+#include "game/data/keys/variable_key.h"
+#include "game/data/upgrade/upgrade_data_items.h"
+#include "game/services/abstraction/i_economy_service.h"
+#include "game/services/abstraction/i_level_service.h"
 
 namespace Pellory {
 namespace {

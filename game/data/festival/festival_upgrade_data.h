@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "?/i_variable_database.h"
+#include "framework/core/resource/i_variable_database.h"
 #include "game/data/festival/festival_upgrade_base_data.h"
-#include "?/base_upgrade_data_item.h"
+#include "game/data/upgrade/base_upgrade_data_item.h"
 
 namespace Pellory {
 

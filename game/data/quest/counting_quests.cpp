@@ -1,141 +1,147 @@
 #include "game/data/quest/counting_quests.h"
 
-#include "?/event_extension.h"
-#include "?/localize_key.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/keys/localize_key.h"
 
 namespace Pellory {
 
 std::string EarnCoinFromInvestorQuest::Title() const {
-return Translate(LocalizeKey::EarnCoinFromInvestorQuest, "{_coinEarn}", _coinEarn.ToString());
+    return Translate(LocalizeKey::EarnCoinFromInvestorQuest, "{_coinEarn}", _coinEarn.ToString());
 }
 
 float EarnCoinFromInvestorQuest::Progress() const {
-return 0;
+    return 0;
 }
 
 void EarnCoinFromInvestorQuest::Fields(Archive& archive) {
-QuestBaseClass::Fields(archive);
-archive.Required("_coinEarn", _coinEarn);
+    QuestBaseClass::Fields(archive);
+    archive.Required("_coinEarn", _coinEarn);
 }
 
 void EarnCoinFromInvestorQuest::Subscribe() {
-ListenToEvent<EEventType::OnGetCoinFromInvestor>(EventSystem(), {this, &EarnCoinFromInvestorQuest::OnGetCoinFromInvestor});
+    ListenToEvent<EEventType::OnGetCoinFromInvestor>(EventSystem(),
+                                                     {this, &EarnCoinFromInvestorQuest::OnGetCoinFromInvestor});
 }
 
 void EarnCoinFromInvestorQuest::Unsubscribe() {
-RemoveEventListener<EEventType::OnGetCoinFromInvestor>(EventSystem(), {this, &EarnCoinFromInvestorQuest::OnGetCoinFromInvestor});
+    RemoveEventListener<EEventType::OnGetCoinFromInvestor>(EventSystem(),
+                                                           {this, &EarnCoinFromInvestorQuest::OnGetCoinFromInvestor});
 }
 
 void EarnCoinFromInvestorQuest::OnGetCoinFromInvestor(CurrencyCarrier amount) {
-AddCoinProgress(amount);
-ReportProgress(CoinProgressValue().IsGreaterAndEqual(_coinEarn));
+    AddCoinProgress(amount);
+    ReportProgress(CoinProgressValue().IsGreaterAndEqual(_coinEarn));
 }
 
 std::string EmployeeCountQuest::Title() const {
-return Translate(LocalizeKey::EmployeeCountQuest, "{_workerCount}", std::to_string(_workerCount));
+    return Translate(LocalizeKey::EmployeeCountQuest, "{_workerCount}", std::to_string(_workerCount));
 }
 
 float EmployeeCountQuest::Progress() const {
-return Percentage(ItemProgressValue() + 1, _workerCount);
+    return Percentage(ItemProgressValue() + 1, _workerCount);
 }
 
 void EmployeeCountQuest::Fields(Archive& archive) {
-QuestBaseClass::Fields(archive);
-archive.Required("_workerCount", _workerCount);
+    QuestBaseClass::Fields(archive);
+    archive.Required("_workerCount", _workerCount);
 }
 
 void EmployeeCountQuest::Subscribe() {
-ListenToEvent<EEventType::OnWaiterAdded>(EventSystem(), {this, &EmployeeCountQuest::OnEmployeeAdded});
-ListenToEvent<EEventType::OnChefAdded>(EventSystem(), {this, &EmployeeCountQuest::OnEmployeeAdded});
+    ListenToEvent<EEventType::OnWaiterAdded>(EventSystem(), {this, &EmployeeCountQuest::OnEmployeeAdded});
+    ListenToEvent<EEventType::OnChefAdded>(EventSystem(), {this, &EmployeeCountQuest::OnEmployeeAdded});
 }
 
 void EmployeeCountQuest::Unsubscribe() {
-RemoveEventListener<EEventType::OnWaiterAdded>(EventSystem(), {this, &EmployeeCountQuest::OnEmployeeAdded});
-RemoveEventListener<EEventType::OnChefAdded>(EventSystem(), {this, &EmployeeCountQuest::OnEmployeeAdded});
+    RemoveEventListener<EEventType::OnWaiterAdded>(EventSystem(), {this, &EmployeeCountQuest::OnEmployeeAdded});
+    RemoveEventListener<EEventType::OnChefAdded>(EventSystem(), {this, &EmployeeCountQuest::OnEmployeeAdded});
 }
 
 void EmployeeCountQuest::OnEmployeeAdded(int count) {
-AddItemProgress(count);
-ReportProgress(ItemProgressValue() + 1 >= _workerCount);
+    AddItemProgress(count);
+    ReportProgress(ItemProgressValue() + 1 >= _workerCount);
 }
 
 std::string ServeCustomerQuest::Title() const {
-return Translate(LocalizeKey::ServeCustomerQuest, "{_recipeCount}", std::to_string(_recipeCount));
+    return Translate(LocalizeKey::ServeCustomerQuest, "{_recipeCount}", std::to_string(_recipeCount));
 }
 
 float ServeCustomerQuest::Progress() const {
-return Percentage(ItemProgressValue(), _recipeCount);
+    return Percentage(ItemProgressValue(), _recipeCount);
 }
 
 void ServeCustomerQuest::Fields(Archive& archive) {
-QuestBaseClass::Fields(archive);
-archive.Required("_recipeCount", _recipeCount);
+    QuestBaseClass::Fields(archive);
+    archive.Required("_recipeCount", _recipeCount);
 }
 
 void ServeCustomerQuest::Subscribe() {
-ListenToEvent<EEventType::OnRecipeComplete>(EventSystem(), {this, &ServeCustomerQuest::OnRecipeComplete});
+    ListenToEvent<EEventType::OnRecipeComplete>(EventSystem(), {this, &ServeCustomerQuest::OnRecipeComplete});
 }
 
 void ServeCustomerQuest::Unsubscribe() {
-RemoveEventListener<EEventType::OnRecipeComplete>(EventSystem(), {this, &ServeCustomerQuest::OnRecipeComplete});
+    RemoveEventListener<EEventType::OnRecipeComplete>(EventSystem(), {this, &ServeCustomerQuest::OnRecipeComplete});
 }
 
 void ServeCustomerQuest::OnRecipeComplete() {
-AddItemProgress(1);
-ReportProgress(ItemProgressValue() >= _recipeCount);
+    AddItemProgress(1);
+    ReportProgress(ItemProgressValue() >= _recipeCount);
 }
 
 std::string UnlockFestivalChunkQuest::Title() const {
-return Translate(LocalizeKey::UnlockFestivalChunkQuest, "{_chunkName}", _chunkName);
+    return Translate(LocalizeKey::UnlockFestivalChunkQuest, "{_chunkName}", _chunkName);
 }
 
 float UnlockFestivalChunkQuest::Progress() const {
-return 100;
+    return 100;
 }
 
 void UnlockFestivalChunkQuest::Fields(Archive& archive) {
-QuestBaseClass::Fields(archive);
-archive.Required("_chunkName", _chunkName);
+    QuestBaseClass::Fields(archive);
+    archive.Required("_chunkName", _chunkName);
 }
 
 void UnlockFestivalChunkQuest::Subscribe() {
-ListenToEvent<EEventType::OnUnlockFestivalChunk>(EventSystem(), {this, &UnlockFestivalChunkQuest::OnUnlockFestivalChunk});
+    ListenToEvent<EEventType::OnUnlockFestivalChunk>(EventSystem(),
+                                                     {this, &UnlockFestivalChunkQuest::OnUnlockFestivalChunk});
 }
 
 void UnlockFestivalChunkQuest::Unsubscribe() {
-RemoveEventListener<EEventType::OnUnlockFestivalChunk>(EventSystem(), {this, &UnlockFestivalChunkQuest::OnUnlockFestivalChunk});
+    RemoveEventListener<EEventType::OnUnlockFestivalChunk>(EventSystem(),
+                                                           {this, &UnlockFestivalChunkQuest::OnUnlockFestivalChunk});
 }
 
 void UnlockFestivalChunkQuest::OnUnlockFestivalChunk(std::string_view chunkName) {
-if (chunkName == _chunkName) {
-ReportProgress(true);
-}
+    if (chunkName == _chunkName) {
+        ReportProgress(true);
+    }
 }
 
 std::string UnlockProductQuest::Title() const {
-return Translate(LocalizeKey::UnlockProductQuest, "{_unlockCount}", std::to_string(_unlockCount));
+    return Translate(LocalizeKey::UnlockProductQuest, "{_unlockCount}", std::to_string(_unlockCount));
 }
 
 float UnlockProductQuest::Progress() const {
-return Percentage(ItemProgressValue(), _unlockCount);
+    return Percentage(ItemProgressValue(), _unlockCount);
 }
 
 void UnlockProductQuest::Fields(Archive& archive) {
-QuestBaseClass::Fields(archive);
-archive.Required("_unlockCount", _unlockCount);
+    QuestBaseClass::Fields(archive);
+    archive.Required("_unlockCount", _unlockCount);
 }
 
 void UnlockProductQuest::Subscribe() {
-ListenToEvent<EEventType::OnNewFoodmakerUnlocked>(EventSystem(), {this, &UnlockProductQuest::OnNewFoodmakerUnlocked});
+    ListenToEvent<EEventType::OnNewFoodmakerUnlocked>(EventSystem(),
+                                                      {this, &UnlockProductQuest::OnNewFoodmakerUnlocked});
 }
 
 void UnlockProductQuest::Unsubscribe() {
-RemoveEventListener<EEventType::OnNewFoodmakerUnlocked>(EventSystem(), {this, &UnlockProductQuest::OnNewFoodmakerUnlocked});
+    RemoveEventListener<EEventType::OnNewFoodmakerUnlocked>(EventSystem(),
+                                                            {this, &UnlockProductQuest::OnNewFoodmakerUnlocked});
 }
 
 void UnlockProductQuest::OnNewFoodmakerUnlocked() {
-AddItemProgress(1);
-ReportProgress(ItemProgressValue() >= _unlockCount);
+    AddItemProgress(1);
+    ReportProgress(ItemProgressValue() >= _unlockCount);
 }
 
 } // namespace Pellory

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/base/text.h"
-#include "?/event_extension.h"
-#include "?/retaurant_configuration.h"
-#include "?/localize_key.h"
-#include "?/i_gameplay_service.h"
-#include "?/i_level_service.h"
-#include "?/i_upgrade_service.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/config/retaurant_configuration.h"
+#include "game/data/keys/localize_key.h"
+#include "game/services/abstraction/i_gameplay_service.h"
+#include "game/services/abstraction/i_level_service.h"
+#include "game/services/abstraction/i_upgrade_service.h"
 
 namespace Pellory {
 
@@ -24,7 +24,7 @@ void LevelBoundQuest::OnLoadLevelDone() {
         return;
     }
     _foodTypes.clear();
-    for (const auto& foodMaker : configuration->FOODMAKERS()) {
+    for (const auto& foodMaker : configuration->FoodCreatorBaseDatas()) {
         _foodTypes.push_back(foodMaker.FoodType());
     }
 }
@@ -35,100 +35,104 @@ EFoodType LevelBoundQuest::FoodTypeOf(int foodmakerNumber) const {
 }
 
 std::string LevelBoundQuest::WithFoodName(std::string_view title, int foodmakerNumber) const {
-    return ReplaceAll(title, "{_foodType}", LocalizeSystem().GetTermTranslation(LocalizeKey::FOODTERM(FoodTypeOf(foodmakerNumber))));
+    return ReplaceAll(title, "{_foodType}",
+                      LocalizeSystem().GetTermTranslation(LocalizeKey::FoodMakerName(FoodTypeOf(foodmakerNumber))));
 }
 
 std::string LevelUpAllFoodMakerQuest::Title() const {
-return Translate(LocalizeKey::LevelUpAllFoodMakerQuest, "{_maxLevel}", std::to_string(_maxLevel));
+    return Translate(LocalizeKey::LevelUpAllFoodMakerQuest, "{_maxLevel}", std::to_string(_maxLevel));
 }
 
 float LevelUpAllFoodMakerQuest::Progress() const {
-return Percentage(ItemProgressValue(), SumOfLevels());
+    return Percentage(ItemProgressValue(), SumOfLevels());
 }
 
 void LevelUpAllFoodMakerQuest::Initialize(IServiceProvider& serviceProvider) {
-LevelBoundQuest::Initialize(serviceProvider);
-serviceProvider.SetProperties(_upgradeService);
+    LevelBoundQuest::Initialize(serviceProvider);
+    serviceProvider.SetProperties(_upgradeService);
 }
 
 void LevelUpAllFoodMakerQuest::Fields(Archive& archive) {
-LevelBoundQuest::Fields(archive);
-archive.Required("_maxLevel", _maxLevel);
+    LevelBoundQuest::Fields(archive);
+    archive.Required("_maxLevel", _maxLevel);
 }
 
 void LevelUpAllFoodMakerQuest::Subscribe() {
-ListenToEvent<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpAllFoodMakerQuest::OnDeviceUpgraded});
+    ListenToEvent<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpAllFoodMakerQuest::OnDeviceUpgraded});
 }
 
 void LevelUpAllFoodMakerQuest::Unsubscribe() {
-RemoveEventListener<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpAllFoodMakerQuest::OnDeviceUpgraded});
+    RemoveEventListener<EEventType::OnDeviceUpgraded>(EventSystem(),
+                                                      {this, &LevelUpAllFoodMakerQuest::OnDeviceUpgraded});
 }
 
 void LevelUpAllFoodMakerQuest::OnDeviceUpgraded(EFoodType, int) {
-int sum = 0;
-for (const EFoodType foodType : FoodTypes()) {
-sum += std::min(_upgradeService->GetFoodMakerLevel(foodType), _maxLevel);
-}
-AssignItemProgress(sum);
-ReportProgress(sum >= SumOfLevels());
+    int sum = 0;
+    for (const EFoodType foodType : FoodTypes()) {
+        sum += std::min(_upgradeService->GetFoodMakerLevel(foodType), _maxLevel);
+    }
+    AssignItemProgress(sum);
+    ReportProgress(sum >= SumOfLevels());
 }
 
 std::string LevelUpFoodMakerQuests::Title() const {
-return WithFoodName(Translate(LocalizeKey::LevelUpFoodMakerQuest, "{_maxLevel}", std::to_string(_maxLevel)), _foodmakerNumber);
+    return WithFoodName(Translate(LocalizeKey::LevelUpFoodMakerQuest, "{_maxLevel}", std::to_string(_maxLevel)),
+                        _foodmakerNumber);
 }
 
 float LevelUpFoodMakerQuests::Progress() const {
-return Percentage(ItemProgressValue(), _maxLevel);
+    return Percentage(ItemProgressValue(), _maxLevel);
 }
 
 void LevelUpFoodMakerQuests::Fields(Archive& archive) {
-LevelBoundQuest::Fields(archive);
-archive.Required("_foodmakerNumber", _foodmakerNumber);
-archive.Required("_maxLevel", _maxLevel);
+    LevelBoundQuest::Fields(archive);
+    archive.Required("_foodmakerNumber", _foodmakerNumber);
+    archive.Required("_maxLevel", _maxLevel);
 }
 
 void LevelUpFoodMakerQuests::Subscribe() {
-ListenToEvent<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpFoodMakerQuests::OnDeviceUpgraded});
+    ListenToEvent<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpFoodMakerQuests::OnDeviceUpgraded});
 }
 
 void LevelUpFoodMakerQuests::Unsubscribe() {
-RemoveEventListener<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpFoodMakerQuests::OnDeviceUpgraded});
+    RemoveEventListener<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpFoodMakerQuests::OnDeviceUpgraded});
 }
 
 void LevelUpFoodMakerQuests::OnDeviceUpgraded(EFoodType foodType, int previousLevel) {
-if (foodType == FoodTypeOf(_foodmakerNumber)) {
-AssignItemProgress(previousLevel + 1);
-ReportProgress(ItemProgressValue() >= _maxLevel);
-}
+    if (foodType == FoodTypeOf(_foodmakerNumber)) {
+        AssignItemProgress(previousLevel + 1);
+        ReportProgress(ItemProgressValue() >= _maxLevel);
+    }
 }
 
 std::string SellProductQuest::Title() const {
-return WithFoodName(Translate(LocalizeKey::SellProductQuest, "{_productCount}", std::to_string(_productCount)), _foodmakerNumber);
+    return WithFoodName(Translate(LocalizeKey::SellProductQuest, "{_productCount}", std::to_string(_productCount)),
+                        _foodmakerNumber);
 }
 
 float SellProductQuest::Progress() const {
-return Percentage(ItemProgressValue(), _productCount);
+    return Percentage(ItemProgressValue(), _productCount);
 }
 
 void SellProductQuest::Fields(Archive& archive) {
-LevelBoundQuest::Fields(archive);
-archive.Required("_foodmakerNumber", _foodmakerNumber);
-archive.Required("_productCount", _productCount);
+    LevelBoundQuest::Fields(archive);
+    archive.Required("_foodmakerNumber", _foodmakerNumber);
+    archive.Required("_productCount", _productCount);
 }
 
 void SellProductQuest::Subscribe() {
-ListenToEvent<EEventType::OnSellFood>(EventSystem(), {this, &SellProductQuest::OnSellFood});
+    ListenToEvent<EEventType::OnSellFood>(EventSystem(), {this, &SellProductQuest::OnSellFood});
 }
 
 void SellProductQuest::Unsubscribe() {
-RemoveEventListener<EEventType::OnSellFood>(EventSystem(), {this, &SellProductQuest::OnSellFood});
+    RemoveEventListener<EEventType::OnSellFood>(EventSystem(), {this, &SellProductQuest::OnSellFood});
 }
 
 void SellProductQuest::OnSellFood(EFoodType foodType) {
-if (foodType == FoodTypeOf(_foodmakerNumber)) {
-AddItemProgress(1);
-ReportProgress(ItemProgressValue() >= _productCount);
-}
+    if (foodType == FoodTypeOf(_foodmakerNumber)) {
+        AddItemProgress(1);
+        ReportProgress(ItemProgressValue() >= _productCount);
+    }
 }
 
 } // namespace Pellory

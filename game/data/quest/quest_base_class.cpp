@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/base/text.h"
-#include "?/analytic_extension.h"
-#include "?/event_extension.h"
-#include "?/analytic_keys.h"
+#include "framework/presentation/analytic/analytic_extension.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/keys/analytic_keys.h"
 #include "game/data/quest/quest_data.h"
-#include "?/i_quest_service.h"
+#include "game/services/abstraction/i_quest_service.h"
 
 namespace Pellory {
 

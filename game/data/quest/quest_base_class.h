@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "?/i_event.h"
-#include "?/i_analytic.h"
-#include "?/i_localize.h"
+#include "framework/core/event/i_event.h"
+#include "framework/presentation/analytic/i_analytic.h"
+#include "framework/presentation/localize/i_localize.h"
 #include "game/data/common/coin_currency.h"
 #include "game/services/abstraction/i_quest_task.h"
 

@@ -1,7 +1,7 @@
 #include "game/services/shop/off_sale_service.h"
 
-#include "?/off_sale_data_model.h"
-#include "?/i_time_service.h"
+#include "game/data/models/off_sale_data_model.h"
+#include "game/services/abstraction/i_time_service.h"
 
 namespace Pellory {
 namespace {

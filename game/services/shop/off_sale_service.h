@@ -1,9 +1,9 @@
 #pragma once
 
-#include "?/needs.h"
-#include "?/i_storage.h"
+#include "framework/core/injection/needs.h"
+#include "framework/core/storage/i_storage.h"
 #include "game/pellory.h"
-#include "?/i_off_sale_service.h"
+#include "game/services/abstraction/i_off_sale_service.h"
 
 namespace Pellory {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "?/event_extension.h"
-#include "?/variable_key.h"
-#include "?/pack_offers_data_model.h"
-#include "?/pack_offers_data.h"
-#include "?/i_shop_service.h"
-#include "?/i_time_service.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/keys/variable_key.h"
+#include "game/data/models/pack_offers_data_model.h"
+#include "game/data/shop/pack_offers_data.h"
+#include "game/services/abstraction/i_shop_service.h"
+#include "game/services/abstraction/i_time_service.h"
 
 namespace Pellory {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "?/i_event.h"
-#include "?/needs.h"
-#include "?/i_storage.h"
-#include "?/i_variable_database.h"
-#include "?/i_pack_offers_service.h"
+#include "framework/core/event/i_event.h"
+#include "framework/core/injection/needs.h"
+#include "framework/core/resource/i_variable_database.h"
+#include "framework/core/storage/i_storage.h"
+#include "game/services/abstraction/i_pack_offers_service.h"
 
 namespace Pellory {
 

@@ -7,22 +7,22 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/engine.h"
-#include "?/analytic_extension.h"
-#include "?/hero_chest_cart_base_data.h"
-#include "?/event_extension.h"
-#include "?/analytic_keys.h"
-#include "?/pool_key.h"
-#include "?/variable_key.h"
-#include "?/hero_of_day_data_model.h"
-#include "?/hero_pack_data.h"
-#include "?/purchase_result.h"
-#include "?/reward_configs.h"
-#include "?/i_chest_service.h"
-#include "?/i_currency_service.h"
-#include "?/i_hero_pack_card.h"
-#include "?/i_hero_service.h"
-#include "?/i_remote_service.h"
-#include "?/i_time_service.h"
+#include "framework/presentation/analytic/analytic_extension.h"
+#include "game/data/chest/hero_chest_cart_base_data.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/keys/analytic_keys.h"
+#include "game/data/keys/pool_key.h"
+#include "game/data/keys/variable_key.h"
+#include "game/data/models/hero_of_day_data_model.h"
+#include "game/data/shop/hero_pack_data.h"
+#include "game/data/shop/purchase_result.h"
+#include "game/data/shop/reward_configs.h"
+#include "game/services/abstraction/i_chest_service.h"
+#include "game/services/abstraction/i_currency_service.h"
+#include "game/services/abstraction/i_hero_pack_card.h"
+#include "game/services/abstraction/i_hero_service.h"
+#include "game/services/abstraction/i_remote_service.h"
+#include "game/services/abstraction/i_time_service.h"
 
 namespace Pellory {
 namespace {
@@ -67,9 +67,17 @@ RewardService::RewardService(IPool& pool, IVariableDatabase& variableDatabase, I
                              IStorage& storage, ICurrencyService& currencyService, ITimeService& timeService,
                              IChestService& chestService, IScreenStack& screenStack, IAnalytic& analytic,
                              IRemoteService& remoteService, Engine& engine)
-    : _pool(pool), _variableDatabase(variableDatabase), _event(event), _heroService(heroService),
-      _currencyService(currencyService), _timeService(timeService), _chestService(chestService),
-      _screenStack(screenStack), _analytic(analytic), _remoteService(remoteService), _random(engine.Rng()) {
+    : _pool(pool),
+      _variableDatabase(variableDatabase),
+      _event(event),
+      _heroService(heroService),
+      _currencyService(currencyService),
+      _timeService(timeService),
+      _chestService(chestService),
+      _screenStack(screenStack),
+      _analytic(analytic),
+      _remoteService(remoteService),
+      _random(engine.Rng()) {
     LOAD(HeroOfDayDataModel, _dataModel, false);
     ListenToEvent<EEventType::OnPurchaseSucceeded>(event, {this, &RewardService::OnPurchaseSucceeded});
     ListenToEvent<EEventType::OnHeroPackBought>(event, {this, &RewardService::OnHeroPackBought});
@@ -214,7 +222,8 @@ void RewardService::AddHeroOfDaySlotCount(std::string_view keyName, std::string_
     if (state.empty()) {
         AnalyticExtension::CustomEvent(_analytic, keyName, {{AnalyticKeys::COUNT, count}});
     } else {
-        AnalyticExtension::CustomEvent(_analytic, keyName, {{AnalyticKeys::COUNT, count}, {AnalyticKeys::STATE, state}});
+        AnalyticExtension::CustomEvent(_analytic, keyName,
+                                       {{AnalyticKeys::COUNT, count}, {AnalyticKeys::STATE, state}});
     }
 }
 

@@ -2,16 +2,16 @@
 
 #include <initializer_list>
 
-#include "engine/base/handle.h"
-#include "?/i_event.h"
-#include "?/needs.h"
 #include "?/i_pool.h"
-#include "?/i_storage.h"
-#include "?/i_variable_database.h"
-#include "?/i_analytic.h"
 #include "?/i_screen_stack.h"
-#include "?/e_chest_card_source.h"
-#include "?/i_reward_service.h"
+#include "engine/base/handle.h"
+#include "framework/core/event/i_event.h"
+#include "framework/core/injection/needs.h"
+#include "framework/core/resource/i_variable_database.h"
+#include "framework/core/storage/i_storage.h"
+#include "framework/presentation/analytic/i_analytic.h"
+#include "game/data/common/e_chest_card_source.h"
+#include "game/services/abstraction/i_reward_service.h"
 
 namespace Orvane {
 class Behaviour;

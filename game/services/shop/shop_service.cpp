@@ -5,15 +5,15 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
-#include "?/event_extension.h"
-#include "?/remote_config_key.h"
-#include "?/variable_key.h"
-#include "?/shop_data_model.h"
-#include "?/purchase_result.h"
-#include "?/shop_item_data.h"
-#include "?/i_currency_service.h"
-#include "?/i_remote_service.h"
-#include "?/i_restaurants_service.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/keys/remote_config_key.h"
+#include "game/data/keys/variable_key.h"
+#include "game/data/models/shop_data_model.h"
+#include "game/data/shop/purchase_result.h"
+#include "game/data/shop/shop_item_data.h"
+#include "game/services/abstraction/i_currency_service.h"
+#include "game/services/abstraction/i_remote_service.h"
+#include "game/services/abstraction/i_restaurants_service.h"
 
 namespace Pellory {
 namespace {
@@ -27,15 +27,20 @@ std::string_view WithoutPrefix(std::string_view text, std::string_view prefix) {
 ShopService::ShopService(IEvent& event, IVendorData& vendorData, IRestaurantsService& restaurantsService,
                          IVariableDatabase& variableDatabase, ICurrencyService& currencyService,
                          IRemoteService& remoteService, IVendor& vendor, IStorage& storage)
-    : _event(event), _vendorData(vendorData), _restaurantsService(restaurantsService),
-      _variableDatabase(variableDatabase), _currencyService(currencyService), _remoteService(remoteService),
+    : _event(event),
+      _vendorData(vendorData),
+      _restaurantsService(restaurantsService),
+      _variableDatabase(variableDatabase),
+      _currencyService(currencyService),
+      _remoteService(remoteService),
       _vendor(vendor) {
     LOAD(ShopDataModel, _dataModel, ShopDataModel::IS_ENCYPT);
 }
 
 void ShopService::Initialization() {
     _shopItems = _variableDatabase.GetDataObject<ShopItemGroupData>(VariableKey::SHOP_ITEMS_DATA);
-    _vendorConfig = _variableDatabase.RequestConfigData<VendorConfigurationObject>(VariableKey::GOOGLE_VENDOR_CONFIG_NAME);
+    _vendorConfig =
+        _variableDatabase.RequestConfigData<VendorConfigurationObject>(VariableKey::GOOGLE_VENDOR_CONFIG_NAME);
 }
 
 std::span<const VendorPurchaseItem> ShopService::Products() const {
@@ -87,9 +92,12 @@ EChestType ShopService::GetChestTypeFromCurrencyId(std::string_view currencyId) 
 float ShopService::GetShopItemPrice(std::string_view packName) const {
     if (const IPurchaseItemData* product = GetPurchaseItemDataByName(packName)) {
         switch (_dataModel->GetShopPackState(packName)) {
-        case EShopPackState::Normal: return product->Price();
-        case EShopPackState::Off: return product->OffPrice();
-        case EShopPackState::Increased: return product->IncreasedPrice();
+            case EShopPackState::Normal:
+                return product->Price();
+            case EShopPackState::Off:
+                return product->OffPrice();
+            case EShopPackState::Increased:
+                return product->IncreasedPrice();
         }
         return 0;
     }
@@ -113,9 +121,12 @@ float ShopService::GetshopItemNormalPrice(std::string_view packName) const {
 std::string ShopService::GetSkuConsideringPackState(std::string_view packName) const {
     if (const IPurchaseItemData* product = GetPurchaseItemDataByName(packName)) {
         switch (_dataModel->GetShopPackState(packName)) {
-        case EShopPackState::Normal: return product->ProductId();
-        case EShopPackState::Off: return product->OffProductId();
-        case EShopPackState::Increased: return product->IncreasedProductId();
+            case EShopPackState::Normal:
+                return product->ProductId();
+            case EShopPackState::Off:
+                return product->OffProductId();
+            case EShopPackState::Increased:
+                return product->IncreasedProductId();
         }
     }
     return {};

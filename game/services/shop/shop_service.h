@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "?/i_event.h"
-#include "?/needs.h"
-#include "?/i_storage.h"
-#include "?/i_variable_database.h"
-#include "?/i_vendor.h"
-#include "?/i_vendor_data.h"
-#include "?/vendor_configuration_object.h"
-#include "?/e_purchase_type.h"
-#include "?/i_shop_service.h"
+#include "framework/core/event/i_event.h"
+#include "framework/core/injection/needs.h"
+#include "framework/core/resource/i_variable_database.h"
+#include "framework/core/storage/i_storage.h"
+#include "framework/presentation/vendor/i_vendor.h"
+#include "framework/presentation/vendor/i_vendor_data.h"
+#include "framework/presentation/vendor/vendor_configuration_object.h"
+#include "game/data/common/e_purchase_type.h"
+#include "game/services/abstraction/i_shop_service.h"
 
 namespace Pellory {
 
