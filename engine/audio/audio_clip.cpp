@@ -1,9 +1,9 @@
 #include "engine/audio/audio_clip.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string_view>
+
+#include "engine/base/file_system.h"
 
 namespace Orvane {
 namespace {
@@ -23,17 +23,22 @@ float Seconds(std::uint32_t amount, std::uint32_t perSecond) {
     return perSecond > 0 ? static_cast<float>(amount) / perSecond : 0;
 }
 
-} // namespace
-
-float AudioClip::Length() const {
-    std::ifstream stream(_file, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(stream), {});
+float LengthOf(std::string_view bytes) {
     if (bytes.starts_with("RIFF")) {
         // The data chunk's size over the format chunk's bytes a second.
         return Seconds(NumberAfter(bytes, bytes.find("data"), 4), NumberAfter(bytes, bytes.find("fmt "), 16));
     }
     // The last page's sample position over the first header's sample rate.
     return Seconds(NumberAfter(bytes, bytes.rfind("OggS"), 6), NumberAfter(bytes, bytes.find("\x01vorbis"), 12));
+}
+
+} // namespace
+
+float AudioClip::Length() const {
+    if (!_length) {
+        _length = LengthOf(DiskFileSystem().Read(_file).value_or(""));
+    }
+    return *_length;
 }
 
 } // namespace Orvane

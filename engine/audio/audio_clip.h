@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Orvane {
@@ -18,6 +19,7 @@ public:
 private:
     std::string _name;
     std::filesystem::path _file;
+    mutable std::optional<float> _length;
 };
 
 } // namespace Orvane

@@ -6,12 +6,14 @@
 
 namespace Orvane {
 
-class Renderer;
+class IGraphicsDevice;
 
 /// An upright orthographic view, centred on its object. Screen points are pixels from the top left corner, y down;
 /// viewport points run from (0, 0) at the bottom left corner to (1, 1).
 class Camera final : public Behaviour {
 public:
+    explicit Camera(const IGraphicsDevice& device) : _device(device) {}
+
     /// Half the visible height, in world units.
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
@@ -31,8 +33,9 @@ public:
     Vector2 ViewportToWorldPoint(Vector2 point) const;
 
 private:
+    const IGraphicsDevice& _device;
     float _orthographicSize = 9.6f;
-    Color _backgroundColor{0, 0, 0, 1};
+    Color _backgroundColor{0.17f, 0.11f, 0.10f};
 };
 
 } // namespace Orvane

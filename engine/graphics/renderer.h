@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "engine/base/geometry.h"
+#include "engine/base/signal.h"
+#include "engine/base/text.h"
 #include "engine/scene/engine_system.h"
 
 namespace Orvane {
@@ -28,6 +27,8 @@ public:
 
     /// In pixels.
     Vector2 ScreenSize() const;
+    /// Raised at the start of the first frame at a new size.
+    Signal<> ScreenResized;
     /// Always there: the renderer makes it, on the object "MainCamera".
     Camera& MainCamera() const { return *_camera; }
     Font& GetFont() const { return _font; }
@@ -35,7 +36,8 @@ public:
     /// Null for an empty name. A sprite that is missing or unreadable is logged once, and is null too.
     const Sprite* FindSprite(std::string_view name);
 
-    void Draw();
+    void BeginFrame() override;
+    void Draw() override;
     /// Sprites, rectangles and texts in the last drawn frame.
     int DrawnCount() const;
     TextureCache& Textures() const { return *_textures; }
@@ -45,7 +47,8 @@ private:
     IGraphicsDevice& _device;
     Font& _font;
     Camera* _camera = nullptr;
-    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> _sprites;
+    Vector2 _announcedSize;
+    TextMap<std::unique_ptr<Sprite>> _sprites;
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<Painter> _painter;
     std::unique_ptr<DrawList> _drawList;

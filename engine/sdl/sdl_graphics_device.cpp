@@ -38,10 +38,18 @@ SdlGraphicsDevice::SdlGraphicsDevice(RendererPointer renderer) : _renderer(std::
     MeasureScreen();
 }
 
-void SdlGraphicsDevice::MeasureScreen() {
+void SdlGraphicsDevice::MeasureScreen(float widestAspect) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
-    _screenSize = Vector2(std::max(width, 1), std::max(height, 1));
+    _outputSize = Vector2(std::max(width, 1), std::max(height, 1));
+    _screenSize = {std::min(_outputSize.x, std::ceil(_outputSize.y * widestAspect)), _outputSize.y};
+    const glm::ivec2 size = _screenSize;
+    const SDL_Rect viewport{(width - size.x) / 2, 0, size.x, size.y};
+    SDL_RenderSetViewport(_renderer.get(), &viewport);
+}
+
+Vector2 SdlGraphicsDevice::OutputToScreen(Vector2 point) const {
+    return point * _outputSize - glm::floor((_outputSize - _screenSize) / 2.0f);
 }
 
 void SdlGraphicsDevice::Present() {

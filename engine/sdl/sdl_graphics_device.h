@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "engine/graphics/i_graphics_device.h"
@@ -13,8 +14,10 @@ public:
     /// Throws for a null renderer.
     explicit SdlGraphicsDevice(RendererPointer renderer);
 
-    /// Takes note of the output's size; call it when that has changed.
-    void MeasureScreen();
+    /// Takes note of the output's size. The screen is its middle part, at most `widestAspect` times as wide as high.
+    void MeasureScreen(float widestAspect = INFINITY);
+    /// `point` runs from (0, 0) to (1, 1) over the whole output.
+    Vector2 OutputToScreen(Vector2 point) const;
     void Present();
 
     Vector2 ScreenSize() const override { return _screenSize; }
@@ -29,6 +32,7 @@ public:
 private:
     RendererPointer _renderer;
     bool _isSoftware = false;
+    Vector2 _outputSize{1, 1};
     Vector2 _screenSize{1, 1};
     std::vector<SDL_Vertex> _triangles;
 };
