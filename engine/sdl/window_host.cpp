@@ -1,0 +1,181 @@
+#include "engine/sdl/window_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/graphics/font.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite.h"
+#include "engine/runtime/standard_systems.h"
+#include "engine/scene/engine.h"
+#include "engine/sdl/sdl_audio_device.h"
+#include "engine/sdl/sdl_graphics_device.h"
+#include "engine/sdl/sdl_typeface.h"
+
+namespace Orvane {
+namespace {
+
+using FrameClock = std::chrono::steady_clock;
+using WindowPointer = SdlPointer<SDL_Window, SDL_DestroyWindow>;
+
+constexpr std::chrono::nanoseconds FRAME_PERIOD{1'000'000'000 / 60};
+/// How soon a minimised game notices a signal.
+constexpr int IDLE_POLL_MILLISECONDS = 200;
+/// A wider window gets bars at its sides.
+constexpr float PORTRAIT_ASPECT = 9.0f / 16.0f;
+constexpr float SHARE_OF_DISPLAY_HEIGHT = 0.9f;
+constexpr int SMALLEST_WIDTH = 180;
+constexpr int SMALLEST_HEIGHT = 320;
+constexpr int ICON_SIZE = 128;
+
+volatile std::sig_atomic_t wasSignalled = 0;
+
+/// SDL's video system and the quit signals, for as long as it lives.
+class Session {
+public:
+    Session() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            throw SdlError("Cannot open a window");
+        }
+        // Without a display SDL falls back on a driver that shows nothing.
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_Quit();
+            throw std::runtime_error("Cannot open a window: there is no display");
+        }
+        SDL_DisableScreenSaver();
+        wasSignalled = 0;
+        HandleSignals([](int) { wasSignalled = 1; });
+    }
+
+    ~Session() {
+        SDL_Quit();
+        HandleSignals(SIG_DFL);
+    }
+
+private:
+    static void HandleSignals(void (*handler)(int)) {
+        std::signal(SIGINT, handler);
+        std::signal(SIGTERM, handler);
+    }
+};
+
+WindowPointer OpenWindow(const WindowSetup& setup) {
+    int width = setup.width, height = setup.height;
+    if (width <= 0 || height <= 0) {
+        SDL_Rect display{0, 0, 1920, 1080};
+        SDL_GetDisplayUsableBounds(0, &display);
+        const int sixteenths = static_cast<int>(display.h * SHARE_OF_DISPLAY_HEIGHT) / 16;
+        width = sixteenths * 9;
+        height = sixteenths * 16;
+    }
+    WindowPointer window(SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        throw SdlError("Cannot open a window");
+    }
+    SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
+    return window;
+}
+
+} // namespace
+
+struct WindowHost::Devices {
+    explicit Devices(const WindowSetup& setup)
+        : window(OpenWindow(setup)),
+          graphics(RendererPointer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))) {
+        graphics.MeasureScreen(PORTRAIT_ASPECT);
+    }
+
+    /// The mouse counts in window points, which on a dense display are not pixels.
+    Vector2 ToScreen(int x, int y) const {
+        int width = 1, height = 1;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        return graphics.OutputToScreen(Vector2(x, y) / Vector2(width, height));
+    }
+
+    Session session;
+    WindowPointer window;
+    SdlGraphicsDevice graphics;
+    SdlTypeface typeface;
+    Font font{typeface};
+    SdlAudioDevice audio;
+};
+
+WindowHost::WindowHost(const EngineSetup& engine, const WindowSetup& window)
+    : _devices(std::make_unique<Devices>(window)), _engine(std::make_unique<Engine>(engine)) {
+    AddStandardSystems(*_engine, _devices->graphics, _devices->font, &_devices->audio);
+    SetIcon(window.icon);
+}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::Run() {
+    auto lastFrame = FrameClock::now() - FRAME_PERIOD;
+    auto nextFrame = FrameClock::now();
+    for (PumpEvents(); !_engine->IsQuitRequested(); PumpEvents()) {
+        if (!_engine->HasFocus()) {
+            SDL_WaitEventTimeout(nullptr, IDLE_POLL_MILLISECONDS);
+            lastFrame = FrameClock::now() - FRAME_PERIOD;
+            continue;
+        }
+        const auto now = FrameClock::now();
+        RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        // Vertical sync sets the pace on most displays; this holds back the faster ones, and those without it.
+        nextFrame = std::max(nextFrame + FRAME_PERIOD, now);
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void WindowHost::PumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        Handle(event);
+    }
+    if (wasSignalled) {
+        _engine->Quit();
+    }
+}
+
+void WindowHost::RunFrame(float realSeconds) {
+    _engine->RunFrame(realSeconds, true);
+    _devices->graphics.Present();
+}
+
+void WindowHost::SetIcon(const std::string& sprite) {
+    if (const Sprite* icon = _engine->GetSystem<Renderer>().FindSprite(sprite)) {
+        Bitmap bitmap = _devices->graphics.RasterizeSvg(icon->SvgSized(ICON_SIZE, ICON_SIZE));
+        const SurfacePointer surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width,
+                                                                        bitmap.height, 32, bitmap.width * sizeof(Pixel),
+                                                                        SDL_PIXELFORMAT_RGBA32));
+        SDL_SetWindowIcon(_devices->window.get(), surface.get());
+    }
+}
+
+void WindowHost::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        _engine->Quit();
+    } else if (event.type != SDL_WINDOWEVENT) {
+        HandleInput(event);
+    } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        _devices->graphics.MeasureScreen(PORTRAIT_ASPECT);
+    } else {
+        SetMinimised(SDL_GetWindowFlags(_devices->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    }
+}
+
+void WindowHost::HandleInput(const SDL_Event&) {}
+
+void WindowHost::SetMinimised(bool isMinimised) {
+    if (isMinimised != _engine->HasFocus()) {
+        return;
+    }
+    _devices->audio.SetPaused(isMinimised);
+    isMinimised ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+    _engine->SetFocus(!isMinimised);
+}
+
+} // namespace Orvane

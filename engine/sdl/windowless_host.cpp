@@ -1,0 +1,110 @@
+#include "engine/sdl/windowless_host.h"
+
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "engine/base/file_system.h"
+#include "engine/graphics/font.h"
+#include "engine/graphics/renderer.h"
+#include "engine/runtime/standard_systems.h"
+#include "engine/scene/engine.h"
+#include "engine/sdl/sdl_graphics_device.h"
+#include "engine/sdl/sdl_typeface.h"
+
+namespace Orvane {
+
+struct WindowlessHost::Devices {
+    Devices(int width, int height)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
+          graphics(RendererPointer(SDL_CreateSoftwareRenderer(surface.get()))) {}
+
+    DiskFileSystem disk;
+    SurfacePointer surface;
+    SdlGraphicsDevice graphics;
+    SdlTypeface typeface;
+    Font font{typeface};
+};
+
+WindowlessHost::WindowlessHost(const WindowlessSetup& setup)
+    : _clock(setup.now),
+      _devices(std::make_unique<Devices>(setup.width, setup.height)),
+      _engine(std::make_unique<Engine>(EngineSetup{.clock = _clock,
+                                                   .files = setup.files ? *setup.files : _devices->disk,
+                                                   .assetFolders = setup.assetFolders,
+                                                   .dataFolder = setup.dataFolder,
+                                                   .seed = setup.seed,
+                                                   .waitsForWorkers = true})) {
+    AddStandardSystems(*_engine, _devices->graphics, _devices->font, nullptr);
+}
+
+WindowlessHost::~WindowlessHost() = default;
+
+void WindowlessHost::StepFrame(bool draw) {
+    // A frame is no whole number of ticks; spreading the remainder makes sixty of them exactly a second.
+    const auto ticksAt = [](std::int64_t frame) { return frame * TimeSpan::TICKS_PER_SECOND / FRAMES_PER_SECOND; };
+    const std::int64_t frame = _engine->Time().frame;
+    _clock.Advance(TimeSpan(ticksAt(frame + 1) - ticksAt(frame)));
+    _engine->RunFrame(1.0f / FRAMES_PER_SECOND, draw);
+    if (draw) {
+        _devices->graphics.Present();
+    }
+}
+
+void WindowlessHost::Step(double seconds, bool draw) {
+    for (auto frames = std::llround(seconds * FRAMES_PER_SECOND); frames > 0; --frames) {
+        StepFrame(draw);
+    }
+}
+
+void WindowlessHost::Press(Vector2 point) {
+    _pointer = point;
+    StepFrame();
+}
+
+void WindowlessHost::Move(Vector2 point) {
+    _pointer = point;
+    StepFrame();
+}
+
+void WindowlessHost::Release() {
+    StepFrame();
+}
+
+void WindowlessHost::Back() {
+    StepFrame();
+}
+
+void WindowlessHost::Tap(Vector2 point) {
+    Press(point);
+    Release();
+}
+
+void WindowlessHost::Away(TimeSpan span) {
+    _engine->SetFocus(false);
+    _clock.Advance(span);
+    _engine->SetFocus(true);
+}
+
+Bitmap WindowlessHost::Capture() {
+    Redraw();
+    return ToBitmap(_devices->surface.get());
+}
+
+void WindowlessHost::Shot(const std::filesystem::path& file) {
+    Redraw();
+    if (IMG_SavePNG(_devices->surface.get(), file.c_str()) != 0) {
+        throw SdlError("Cannot write " + file.string());
+    }
+}
+
+int WindowlessHost::DrawnCount() const {
+    return _engine->GetSystem<Renderer>().DrawnCount();
+}
+
+void WindowlessHost::Redraw() {
+    _engine->Draw();
+    _devices->graphics.Present();
+}
+
+} // namespace Orvane
