@@ -12,7 +12,7 @@ namespace Orvane::inline DependencyInjection {
 ///     void Initialization(IUpdateTask& updateTask);        // called once everything has loaded
 ///
 /// A reference must be registered; a pointer is null when it is not. A `void Shutdown()` is called before the first
-/// service is destroyed.
+/// service is destroyed. All of these must be public and not overloaded, or the container cannot see them.
 template <class... Parameters>
 struct Needs {};
 

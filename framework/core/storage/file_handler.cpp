@@ -1,0 +1,77 @@
+#include "framework/core/storage/file_handler.h"
+
+#include "engine/base/file_system.h"
+#include "engine/scene/engine.h"
+#include "framework/core/storage/hashed_record.h"
+#include "framework/core/storage/old_default_cryptography_handler.h"
+
+namespace Orvane::inline StorageDomain {
+namespace {
+
+const OldDefaultCryptographyHandler DEFAULT_CRYPTOGRAPHY;
+
+Task<std::optional<std::string>> ReadOnWorker(Engine& engine, std::filesystem::path path) {
+    return engine.RunOnWorker([&files = engine.Files(), path = std::move(path)] { return files.Read(path); });
+}
+
+} // namespace
+
+FileHandler::FileHandler(IStorageSerializationHandler& jsonHandler, const ICryptographyHandler* cryptographyHandler,
+                         Engine& engine)
+    : _jsonHandler(jsonHandler),
+      _cryptoHandler(cryptographyHandler ? *cryptographyHandler : DEFAULT_CRYPTOGRAPHY),
+      _engine(engine) {}
+
+bool FileHandler::SaveData(const IStorageItem& data, const std::filesystem::path& path, std::string_view key) {
+    if (path.empty()) {
+        return false;
+    }
+    const std::string text = _jsonHandler.Serialize(data);
+    _engine.Files().Replace(path, HashedRecord{_cryptoHandler.HashInput(text, key), text}.Encode());
+    return true;
+}
+
+bool FileHandler::SaveEncryptedData(const IStorageItem& data, const std::filesystem::path& path, std::string_view key,
+                                    std::string_view iv) {
+    if (path.empty()) {
+        return false;
+    }
+    _engine.Files().Replace(path, _cryptoHandler.EncryptData(_jsonHandler.Serialize(data), key, iv));
+    return true;
+}
+
+Task<ELoadResult> FileHandler::LoadDataAsync(IStorageItem& model, std::filesystem::path path, std::string key) {
+    return Load(model, std::move(path), [this, key](std::string_view bytes) -> std::optional<std::string> {
+        const std::optional<HashedRecord> record = HashedRecord::Decode(bytes);
+        if (!record || record->digest != _cryptoHandler.HashInput(record->text, key)) {
+            return std::nullopt;
+        }
+        return std::string(record->text);
+    });
+}
+
+Task<ELoadResult> FileHandler::LoadEncryptedDataAsync(IStorageItem& model, std::filesystem::path path, std::string key,
+                                                      std::string iv) {
+    return Load(model, std::move(path),
+                [this, key, iv](std::string_view bytes) { return _cryptoHandler.DecryptData(bytes, key, iv); });
+}
+
+Task<ELoadResult> FileHandler::Load(IStorageItem& model, std::filesystem::path path, Unwrap unwrap) {
+    const Task<std::optional<std::string>> reading = ReadOnWorker(_engine, std::move(path));
+    try {
+        const std::optional<std::string> bytes = co_await reading;
+        if (!bytes) {
+            co_return ELoadResult::Missing;
+        }
+        const std::optional<std::string> text = unwrap(*bytes);
+        if (!text) {
+            co_return ELoadResult::Damaged;
+        }
+        _jsonHandler.Deserialize(*text, model);
+    } catch (const std::exception&) {
+        co_return ELoadResult::Damaged;
+    }
+    co_return ELoadResult::Loaded;
+}
+
+} // namespace Orvane::inline StorageDomain

@@ -1,0 +1,114 @@
+#include "framework/core/storage/storage_database.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "engine/base/text.h"
+
+namespace Orvane::inline StorageDomain {
+namespace {
+
+constexpr std::string_view SECTION_MARK = "@DataType!";
+
+template <class Number>
+std::optional<StorageValue> ParseNumber(std::string_view line) {
+    // Some devices wrote a decimal comma.
+    const std::string text = ReplaceAll(Trim(line), ",", ".");
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<StorageValue> ParseText(std::string_view line) {
+    return std::string(line);
+}
+
+std::optional<StorageValue> ParseFlag(std::string_view line) {
+    const std::string text = ToLower(Trim(line));
+    if (text != "true" && text != "false") {
+        return std::nullopt;
+    }
+    return text == "true";
+}
+
+struct Section {
+    std::string_view typeName;
+    std::optional<StorageValue> (*parse)(std::string_view line);
+};
+
+/// In the order of StorageValue's alternatives.
+constexpr std::array<Section, 4> SECTIONS{{
+    {"System.String", ParseText},
+    {"System.Int32", ParseNumber<int>},
+    {"System.Single", ParseNumber<float>},
+    {"System.Boolean", ParseFlag},
+}};
+
+std::string_view TakeLine(std::string_view& text) {
+    std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(line.size() + 1, text.size()));
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+std::string FormatValue(const StorageValue& value) {
+    if (const bool* flag = std::get_if<bool>(&value)) {
+        return *flag ? "True" : "False";
+    }
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+}
+
+} // namespace
+
+StorageDatabase StorageDatabase::Parse(std::string_view text) {
+    StorageDatabase database;
+    auto section = SECTIONS.end();
+    while (!text.empty()) {
+        const std::string_view first = TakeLine(text);
+        const std::string_view second = TakeLine(text);
+        if (first == SECTION_MARK) {
+            section = std::ranges::find(SECTIONS, second, &Section::typeName);
+        } else if (section != SECTIONS.end() && !first.empty()) {
+            if (std::optional<StorageValue> value = section->parse(second)) {
+                database.Set(first, std::move(*value));
+            }
+        }
+    }
+    return database;
+}
+
+std::string StorageDatabase::ToText() const {
+    std::string text;
+    for (std::size_t i = 0; i < _tables.size(); ++i) {
+        text += fmt::format("{}\n{}\n", SECTION_MARK, SECTIONS[i].typeName);
+        for (const Entry& entry : _tables[i]) {
+            text += fmt::format("{}\n{}\n", entry.key, FormatValue(entry.value));
+        }
+    }
+    return text;
+}
+
+const StorageValue* StorageDatabase::Find(std::string_view key, const StorageValue& sample) const {
+    const std::vector<Entry>& table = _tables[sample.index()];
+    const auto found = std::ranges::find(table, key, &Entry::key);
+    return found != table.end() ? &found->value : nullptr;
+}
+
+const StorageValue& StorageDatabase::Set(std::string_view key, StorageValue value) {
+    std::vector<Entry>& table = _tables[value.index()];
+    const auto found = std::ranges::find(table, key, &Entry::key);
+    if (found != table.end()) {
+        return found->value = std::move(value);
+    }
+    return table.emplace_back(Entry{std::string(key), std::move(value)}).value;
+}
+
+} // namespace Orvane::inline StorageDomain

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/storage/i_storage.h"
+
+namespace Orvane::inline StorageDomain {
+
+/// The single values: one table for each type, in the order of insertion. As text, a table is the line "@DataType!",
+/// a line naming the type, and then a key line and a value line for each entry.
+class StorageDatabase {
+public:
+    /// Skips what it cannot understand. Of a repeated key, the last value wins.
+    static StorageDatabase Parse(std::string_view text);
+    std::string ToText() const;
+
+    /// Looks in the table of `sample`'s type.
+    const StorageValue* Find(std::string_view key, const StorageValue& sample) const;
+    const StorageValue& Set(std::string_view key, StorageValue value);
+
+private:
+    struct Entry {
+        std::string key;
+        StorageValue value;
+    };
+
+    // A dozen entries at most, so a search beats a hash.
+    std::array<std::vector<Entry>, std::variant_size_v<StorageValue>> _tables;
+};
+
+} // namespace Orvane::inline StorageDomain

@@ -1,0 +1,165 @@
+#include "framework/core/storage/storage_system.h"
+
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "engine/scene/engine.h"
+
+namespace Orvane::inline StorageDomain {
+
+StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageConfig& storageConfig, Engine& engine)
+    : _fileHandler(fileHandler),
+      _storageConfig(storageConfig),
+      _files(engine.Files()),
+      _fileRoot(storageConfig.StorageDataPath() / fmt::format("{}_Storage", storageConfig.PersistStorageName())) {
+    _files.CreateFolders(_fileRoot);
+    // A few hundred bytes: reading them now means that no value can be asked for too early.
+    ReadDatabaseFiles();
+}
+
+Task<> StorageSystem::WaitForLoading() {
+    // By index, since a callback may ask for one more model.
+    for (std::size_t i = 0; i < _loadingTasks.size(); ++i) {
+        const Task<> loading = _loadingTasks[i];
+        co_await loading;
+    }
+}
+
+void StorageSystem::LoadModel(std::string_view dataName, bool isEncrypt, ModelFactory create,
+                              Action<IStorageItem&> onLoad) {
+    if (!onLoad) {
+        throw std::invalid_argument(fmt::format("The onLoad call back is null for dataName {}", dataName));
+    }
+    const auto [entry, isNew] = _loadingTable.try_emplace(std::string(dataName));
+    if (entry->second.model) {
+        onLoad(*entry->second.model);
+        return;
+    }
+    entry->second.waiting.push_back(std::move(onLoad));
+    if (isNew) {
+        _loadingTasks.push_back(HandleNewLoading(std::string(dataName), isEncrypt, create));
+    }
+}
+
+Task<> StorageSystem::HandleNewLoading(std::string dataName, bool isEncrypt, ModelFactory create) {
+    const std::filesystem::path path = _fileRoot / dataName;
+    std::unique_ptr<IStorageItem> model = create();
+    const Task<ELoadResult> reading =
+        isEncrypt ? _fileHandler.LoadEncryptedDataAsync(*model, path, _storageConfig.Key(), _storageConfig.IV())
+                  : _fileHandler.LoadDataAsync(*model, path, _storageConfig.Key());
+    const ELoadResult result = co_await reading;
+    if (result == ELoadResult::Damaged) {
+        OnDamaged(path);
+        model = create();
+    }
+    if (result != ELoadResult::Loaded || model->IsInvalid()) {
+        model->Initialization();
+    }
+
+    Loading& loading = _loadingTable.at(dataName);
+    loading.model = _filesList.emplace_back(std::move(model)).get();
+    for (const Action<IStorageItem&>& onLoad : std::exchange(loading.waiting, {})) {
+        onLoad(*loading.model);
+    }
+}
+
+const StorageValue& StorageSystem::GetOrAddValue(std::string_view key, StorageValue defaultValue) {
+    if (const StorageValue* value = _databaseTable.Find(key, defaultValue)) {
+        return *value;
+    }
+    _isDataChange = true;
+    return _databaseTable.Set(key, std::move(defaultValue));
+}
+
+void StorageSystem::StoreValue(std::string_view key, StorageValue value) {
+    _isDataChange = true;
+    _databaseTable.Set(key, std::move(value));
+}
+
+void StorageSystem::StorageUpdate(float deltaTime) {
+    _timeTmp += deltaTime;
+    if (_timeTmp <= static_cast<float>(_storageConfig.SavingInterval())) {
+        return;
+    }
+    WriteOnFile();
+    for (std::size_t i = 0; i < _filesList.size(); ++i) {
+        if (_filesList[i]->IsChanged() && SaveStorageItem(*_filesList[i])) {
+            // The timer stays past the interval, so the next frame takes the next model.
+            return;
+        }
+    }
+    _timeTmp = 0.0f;
+}
+
+void StorageSystem::ForceSave() {
+    WriteOnFile();
+    for (std::size_t i = 0; i < _filesList.size(); ++i) {
+        if (_filesList[i]->IsChanged()) {
+            SaveStorageItem(*_filesList[i]);
+        }
+    }
+}
+
+void StorageSystem::ReadDatabaseFiles() {
+    const std::filesystem::path path = _fileRoot / DATABASE_FILE_NAME;
+    try {
+        _databaseTable = StorageDatabase::Parse(_files.Read(path).value_or(""));
+    } catch (const std::exception&) {
+        OnDamaged(path);
+    }
+}
+
+void StorageSystem::WriteOnFile() {
+    if (!_isDataChange) {
+        return;
+    }
+    try {
+        const std::filesystem::path path = _fileRoot / DATABASE_FILE_NAME;
+        SetAsideIfDamaged(path);
+        _files.Replace(path, _databaseTable.ToText());
+        _isDataChange = false;
+    } catch (const std::exception& error) {
+        _logErrorListener(error.what());
+    }
+}
+
+bool StorageSystem::SaveStorageItem(IStorageItem& model) {
+    try {
+        const std::filesystem::path path = _fileRoot / model.ModelName();
+        SetAsideIfDamaged(path);
+        if (model.IsEncrypt() ? _fileHandler.SaveEncryptedData(model, path, _storageConfig.Key(), _storageConfig.IV())
+                              : _fileHandler.SaveData(model, path, _storageConfig.Key())) {
+            model.SetAsSaved();
+        }
+    } catch (const std::exception& error) {
+        _logErrorListener(error.what());
+    }
+    return !model.IsChanged();
+}
+
+void StorageSystem::OnDamaged(const std::filesystem::path& path) {
+    _damagedFiles.insert(path);
+    try {
+        SetAsideIfDamaged(path);
+    } catch (const std::exception& error) {
+        Log::Error("{} cannot be loaded, nor set aside: {}", path.string(), error.what());
+    }
+}
+
+void StorageSystem::SetAsideIfDamaged(const std::filesystem::path& path) {
+    if (!_damagedFiles.contains(path)) {
+        return;
+    }
+    if (_files.Exists(path)) {
+        // An earlier casualty may hold more progress than this one.
+        std::string keptPath = path.string() + ".damaged";
+        for (int number = 2; _files.Exists(keptPath); ++number) {
+            keptPath = fmt::format("{}.damaged.{}", path.string(), number);
+        }
+        _files.Rename(path, keptPath);
+        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), keptPath);
+    }
+    _damagedFiles.erase(path);
+}
+
+} // namespace Orvane::inline StorageDomain

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "engine/base/file_system.h"
+#include "engine/base/text.h"
+#include "framework/core/injection/needs.h"
+#include "framework/core/storage/i_persist_data_handler.h"
+#include "framework/core/storage/i_storage.h"
+#include "framework/core/storage/i_storage_config.h"
+#include "framework/core/storage/i_storage_operation.h"
+#include "framework/core/storage/storage_database.h"
+
+namespace Orvane {
+class Engine;
+} // namespace Orvane
+
+namespace Orvane::inline StorageDomain {
+
+/// Loads each save model once, and writes what has changed: a model a frame once the interval has passed, or all at
+/// once when forced. A file that cannot be loaded is never overwritten, but set aside as "<name>.damaged".
+class StorageSystem final : public IStorage, public IStorageOperation, public Trackable {
+public:
+    static constexpr std::string_view DATABASE_FILE_NAME = "DatabaseFile.bin";
+
+    using Dependencies = Needs<IPersistDataHandler&, IStorageConfig&, Engine&>;
+    StorageSystem(IPersistDataHandler& fileHandler, const IStorageConfig& storageConfig, Engine& engine);
+
+    Task<> WaitForLoading() override;
+    void Shutdown() { ForceSave(); }
+
+    Signal<std::string_view>& LogErrorListener() override { return _logErrorListener; }
+    void StorageUpdate(float deltaTime) override;
+    void ForceSave() override;
+
+private:
+    struct Loading {
+        /// Null until it has arrived.
+        IStorageItem* model = nullptr;
+        std::vector<Action<IStorageItem&>> waiting;
+    };
+
+    void LoadModel(std::string_view dataName, bool isEncrypt, ModelFactory create,
+                   Action<IStorageItem&> onLoad) override;
+    const StorageValue& GetOrAddValue(std::string_view key, StorageValue defaultValue) override;
+    void StoreValue(std::string_view key, StorageValue value) override;
+
+    Task<> HandleNewLoading(std::string dataName, bool isEncrypt, ModelFactory create);
+    void ReadDatabaseFiles();
+    void WriteOnFile();
+    /// True when the model was written and is no longer marked.
+    bool SaveStorageItem(IStorageItem& model);
+
+    void OnDamaged(const std::filesystem::path& path);
+    /// Throws while a damaged file is still in the way.
+    void SetAsideIfDamaged(const std::filesystem::path& path);
+
+    IPersistDataHandler& _fileHandler;
+    const IStorageConfig& _storageConfig;
+    IFileSystem& _files;
+    const std::filesystem::path _fileRoot;
+    std::vector<std::unique_ptr<IStorageItem>> _filesList;
+    StorageDatabase _databaseTable;
+    TextMap<Loading> _loadingTable;
+    std::vector<Task<>> _loadingTasks;
+    std::set<std::filesystem::path> _damagedFiles;
+    bool _isDataChange = false;
+    float _timeTmp = 0.0f;
+    Signal<std::string_view> _logErrorListener;
+};
+
+} // namespace Orvane::inline StorageDomain

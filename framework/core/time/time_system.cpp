@@ -1,0 +1,98 @@
+#include "framework/core/time/time_system.h"
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/scene/engine.h"
+
+namespace Orvane::inline TimeDomain {
+
+TimeSystem::TimeSystem(const ITimeSystemConfig* timeSystemConfig, Engine& engine)
+    : _engine(engine),
+      _remoteAndStaticThreshold(timeSystemConfig ? timeSystemConfig->RemoteAndStaticTimeThreshold()
+                                                 : DEFAULT_THRESHOLD_SECONDS) {}
+
+DateTime TimeSystem::BaseUtcNow() const {
+    return _minDataTime && !IsBaseTimeValid() ? *_minDataTime : _engine.Clock().UtcNow();
+}
+
+bool TimeSystem::IsBaseTimeValid() const {
+    return _minDataTime && (*_minDataTime - _engine.Clock().UtcNow()).TotalSeconds() > _remoteAndStaticThreshold;
+}
+
+void TimeSystem::RegisterTimeUpdateApi(IDateTimeApi& item) {
+    _apiList.push_back(&item);
+}
+
+void TimeSystem::OverrideMinDate(DateTime minDate) {
+    if (_minDataTime && minDate > *_minDataTime) {
+        _minDataTime = minDate;
+    }
+}
+
+void TimeSystem::MentionTime(std::string_view id, std::shared_ptr<ITimeData> data) {
+    if (!id.empty() && !AddNewTime(id, std::move(data))) {
+        throw std::invalid_argument(fmt::format("The deadline \"{}\" already exists", id));
+    }
+}
+
+TimeSpan TimeSystem::TimeOffset(std::string_view key) const {
+    const auto found = _startTimeTable.find(key);
+    return found != _startTimeTable.end() ? found->second->EndDate() - BaseUtcNow() : TimeSpan::FromSeconds(-1);
+}
+
+bool TimeSystem::AddNewTime(std::string_view key, std::shared_ptr<ITimeData> data) {
+    return _startTimeTable.try_emplace(std::string(key), std::move(data)).second;
+}
+
+bool TimeSystem::UpdateTime(std::string_view key, TimeSpan offset) {
+    const auto found = _startTimeTable.find(key);
+    if (found == _startTimeTable.end()) {
+        return false;
+    }
+    found->second->SetEndDate(BaseUtcNow() + offset);
+    return true;
+}
+
+void TimeSystem::UpdateBaseTime(bool isForce, int retryCount) {
+    if (_isCheckingTime) {
+        if (isForce) {
+            _retryCount = retryCount;
+        }
+        return;
+    }
+    _retryCount = retryCount;
+    if (!_engine.IsNetworkReachable()) {
+        _onTimeUpdate(ETimeUpdateState::NoInternet);
+        return;
+    }
+    if (_apiList.empty()) {
+        throw std::logic_error("No time source has been registered");
+    }
+    _isCheckingTime = true;
+    _apiList[_apiIndex]->GetDateTime({this, &TimeSystem::UpdateBaseTimeDone});
+}
+
+void TimeSystem::UpdateBaseTimeDone(bool isSuccess, DateTime utc) {
+    _apiIndex = (_apiIndex + 1) % _apiList.size();
+    _isCheckingTime = false;
+    if (isSuccess) {
+        AppyNewOnlineDate(utc);
+        _retryCount = 0;
+        _onTimeUpdate(ETimeUpdateState::Success);
+    } else if (--_retryCount > 0) {
+        UpdateBaseTime(false, _retryCount);
+    } else {
+        _onTimeUpdate(ETimeUpdateState::Failed);
+    }
+}
+
+void TimeSystem::AppyNewOnlineDate(DateTime utc) {
+    if (utc > _lastValidOnlineDate) {
+        _lastValidOnlineDate = utc;
+        _minDataTime = utc;
+    }
+}
+
+} // namespace Orvane::inline TimeDomain

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/signal.h"
+#include "engine/base/text.h"
+#include "framework/core/injection/needs.h"
+#include "framework/core/time/i_time.h"
+#include "framework/core/time/i_time_system_config.h"
+
+namespace Orvane {
+class Engine;
+} // namespace Orvane
+
+namespace Orvane::inline TimeDomain {
+
+enum class ETimeUpdateState { None, Success, Failed, NoInternet };
+
+/// Trusts the device clock unless it runs well ahead of the last date that came from the network.
+class TimeSystem final : public ITime, public Trackable {
+public:
+    using Dependencies = Needs<ITimeSystemConfig*, Engine&>;
+    TimeSystem(const ITimeSystemConfig* timeSystemConfig, Engine& engine);
+
+    /// The outcome of each refresh.
+    Signal<ETimeUpdateState>& OnTimeUpdate() { return _onTimeUpdate; }
+    DateTime BaseUtcNow() const;
+
+    bool IsBaseTimeValid() const override;
+    std::optional<DateTime> RemoteDateTime() const override { return _minDataTime; }
+    void RegisterTimeUpdateApi(IDateTimeApi& item) override;
+    void OverrideMinDate(DateTime minDate) override;
+    void MentionTime(std::string_view id, std::shared_ptr<ITimeData> data) override;
+    TimeSpan TimeOffset(std::string_view key) const override;
+    bool AddNewTime(std::string_view key, std::shared_ptr<ITimeData> data) override;
+    bool UpdateTime(std::string_view key, TimeSpan offset) override;
+    bool HasKey(std::string_view key) const override { return _startTimeTable.contains(key); }
+    void UpdateBaseTime(bool isForce, int retryCount) override;
+    void ClearRemoteDate() override { _minDataTime.reset(); }
+
+private:
+    static constexpr int DEFAULT_THRESHOLD_SECONDS = -30;
+
+    void UpdateBaseTimeDone(bool isSuccess, DateTime utc);
+    void AppyNewOnlineDate(DateTime utc);
+
+    Engine& _engine;
+    const int _remoteAndStaticThreshold;
+    TextMap<std::shared_ptr<ITimeData>> _startTimeTable;
+    std::vector<IDateTimeApi*> _apiList;
+    std::optional<DateTime> _minDataTime;
+    bool _isCheckingTime = false;
+    int _retryCount = 0;
+    std::size_t _apiIndex = 0;
+    DateTime _lastValidOnlineDate;
+    Signal<ETimeUpdateState> _onTimeUpdate;
+};
+
+} // namespace Orvane::inline TimeDomain

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/base/routine.h"
+#include "engine/base/signal.h"
+#include "framework/core/injection/needs.h"
+#include "framework/presentation/ad/i_ad_banner_handler.h"
+#include "framework/presentation/ad/i_ad_interstitial_handler.h"
+#include "framework/presentation/ad/i_ad_video_handler.h"
+#include "framework/presentation/ad/i_advertise.h"
+#include "framework/presentation/ad/i_advertise_config.h"
+
+namespace Orvane {
+class Engine;
+} // namespace Orvane
+
+namespace Orvane::inline AdDomain {
+
+/// Decides when a placement may ask for an ad, and holds that ad until it has failed or been closed.
+class AdSystem final : public IAdvertise,
+                       public IInterstitialEventListener,
+                       public IRewardedEventListener,
+                       public Trackable {
+public:
+    using Dependencies = Needs<IAdvertiseConfig&, IAdBannerHandler*, IAdVideoHandler*, IAdNativeBannerHandler*,
+                               IAdInterstitialHandler*, Engine&>;
+    AdSystem(const IAdvertiseConfig& adConfig, IAdBannerHandler* bannerHandler, IAdVideoHandler* adVideoHandler,
+             IAdNativeBannerHandler* adNativeBannerHandler, IAdInterstitialHandler* adInterstitialHandler,
+             Engine& engine);
+
+    /// Starts the network's set-up but does not wait for it.
+    Task<> WaitForLoading();
+
+    /// Raised just before the loaded ad is stored.
+    Signal<IRewardedAdPlace*>& OnVideoAvailable() { return _onVideoAvailable; }
+    /// Raised when a rewarded ad refuses to show.
+    Signal<EAdState>& OnVideoUnavailable() { return _onVideoUnavailable; }
+    bool IsVideoAdExist(IRewardedAdPlace* place) const;
+    bool IsInterstitialExist(IInterstitialAdPlace* place) const;
+
+    bool IsAnyVideoAdExist() const override;
+    bool IsAnyInterstitialExist() const override;
+    EAdState ShowVideoAd(IRewardedAdPlace* place) override;
+    void LoadVideoAd(IRewardedAdPlace* place) override;
+    void LoadInterstitialAd(IInterstitialAdPlace* place) override;
+    EAdState ShowInterstitialAd(IInterstitialAdPlace* place) override;
+
+    void OnRewardedAdLoaded(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) override;
+    void OnRewardedAdFailed(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) override;
+    void OnRewardedAdClosed(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) override;
+    void OnInterstitialAdLoaded(std::shared_ptr<IInterstitialAd> interstitialAd, IInterstitialAdPlace* place) override;
+    void OnInterstitialAdFailed(std::shared_ptr<IInterstitialAd> interstitialAd, IInterstitialAdPlace* place) override;
+    void OnInterstitialAdClosed(std::shared_ptr<IInterstitialAd> interstitialAd, IInterstitialAdPlace* place) override;
+
+private:
+    /// By placement. An entry without an ad stands for a request that has not been answered.
+    using AdTable = std::unordered_map<const void*, std::shared_ptr<IAd>>;
+
+    static std::shared_ptr<IAd> AvailableAd(const AdTable& table, const void* place);
+    static bool HasAvailableAd(const AdTable& table);
+
+    IRewardedAdPlace* OrDefault(IRewardedAdPlace* place) const;
+    IInterstitialAdPlace* OrDefault(IInterstitialAdPlace* place) const;
+    /// False when the placement may not ask for an ad now.
+    bool BeginRequest(AdTable& table, const void* place) const;
+    void Release(AdTable& table, const void* place, std::shared_ptr<IAd> ad);
+    void StartCheckVideo(float seconds, IRewardedAdPlace* place);
+    Routine CheckVideo(float seconds, IRewardedAdPlace* place);
+
+    const IAdvertiseConfig& _adConfig;
+    IAdBannerHandler* _bannerHandler;
+    IAdVideoHandler* _videoHandler;
+    IAdNativeBannerHandler* _nativeBannerHandler;
+    IAdInterstitialHandler* _interstitialHandler;
+    Engine& _engine;
+    AdTable _interstitialTable;
+    AdTable _rewardedTable;
+    Signal<IRewardedAdPlace*> _onVideoAvailable;
+    Signal<EAdState> _onVideoUnavailable;
+};
+
+} // namespace Orvane::inline AdDomain
