@@ -4,6 +4,8 @@
 
 namespace Pellory {
 
+inline constexpr int HERO_SLOT_COUNT = 3;
+
 /// A hero slot's state at one moment.
 class HeroSlotState final : public IHeroSlotState {
 public:

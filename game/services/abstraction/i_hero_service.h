@@ -17,8 +17,6 @@ namespace Pellory {
 
 class HeroPackData;
 
-inline constexpr int HERO_SLOT_COUNT = 3;
-
 /// A hero's phase and what is left of that phase.
 struct HeroStatus {
     EHeroState state = EHeroState::Ready;

@@ -11,8 +11,7 @@ class IReminderService {
 public:
     virtual ~IReminderService() = default;
 
-    /// A type may have several markers. Each must stay alive until its reminder is removed, which for the two upgrade
-    /// types happens by itself when the level closes.
+    /// A type may have several markers. A marker must be a `Trackable`, as every behaviour is: it is held weakly.
     virtual void AddReminder(EReminderType reminderType, IReminderGameObject& reminderGameObject,
                              EFoodType foodType) = 0;
     virtual void AddReminder(EReminderType type, IReminderGameObject& reminderGameObject) = 0;

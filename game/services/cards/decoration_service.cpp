@@ -1,0 +1,156 @@
+#include "game/services/cards/decoration_service.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/data/common/event_extension.h"
+#include "game/data/common/powerup_effect_extension.h"
+#include "game/data/keys/remote_config_key.h"
+#include "game/services/abstraction/i_hero_service.h"
+#include "game/services/abstraction/i_remote_service.h"
+#include "game/services/abstraction/i_time_service.h"
+#include "game/services/cards/card_prices.h"
+
+namespace Pellory {
+
+DecorationService::DecorationService(ITimeService& timeService, IStorage& storage, IRemoteService& remoteService,
+                                     IEvent& event, IVariableDatabase& variableDatabase,
+                                     ISpriteDatabase& spriteDatabase)
+    : _remoteService(remoteService),
+      _timeService(timeService),
+      _event(event),
+      _variableDatabase(variableDatabase),
+      _spriteDatabase(spriteDatabase) {
+    storage.LoadingModelAsync<DecorationDataModel>(DecorationDataModel::FILE_NAME, DecorationDataModel::IS_ENCRYPT,
+                                                   {this, [this](DecorationDataModel& model) { _dataModel = &model; }});
+}
+
+void DecorationService::Initialization(IHeroService& heroService) {
+    _heroService = &heroService;
+    _decorationBaseData.Load(_variableDatabase, DECORATION_DATA_COLLECTION);
+}
+
+// The 2x boost
+
+TimeSpan DecorationService::GetPowerUp2XRemainTime() const {
+    return _timeService.RemainTime(POWER_UP_2X_TIME_KEY);
+}
+
+int DecorationService::ProgressPowerUp2XSeconds() const {
+    const double seconds = GetPowerUp2XRemainTime().TotalSeconds();
+    return static_cast<int>(std::clamp<double>(seconds, 0, std::numeric_limits<int>::max()));
+}
+
+bool DecorationService::CanAddMoreTime() const {
+    return GetPowerUp2XRemainTime() < TimeSpan::FromMinutes(POWER_UP_2X_MAX_TIME - PowerUp2XTime());
+}
+
+float DecorationService::Get2XBoosterCoefficient() const {
+    return GetPowerUp2XRemainTime() > TimeSpan() ? POWER_UP_DEDAULT_MULTI * _heroService->GetBooster4xHeroMulti() : 1;
+}
+
+void DecorationService::AddTimeFor2xIncome() {
+    const float minutes = std::trunc(AdboosterTimeFactor() * static_cast<float>(PowerUp2XTime()));
+    _timeService.RefreshTime(POWER_UP_2X_TIME_KEY, TimeSpan::FromMinutes(minutes));
+}
+
+int DecorationService::PowerUp2XTime() const {
+    return _remoteService.GetIntValue(RemoteConfigKey::PowerUp2xTime);
+}
+
+// Cards
+
+bool DecorationService::AddCart(std::string_view decorationName, int count) {
+    const EDecorationType type = Powerup(decorationName).DecorationType();
+    const bool isNew = _dataModel->AddDecoration(decorationName, count, type);
+    if (isNew) {
+        SwitchDecoration(decorationName, type);
+    }
+    return isNew;
+}
+
+void DecorationService::SwitchDecoration(std::string_view decorationName, EDecorationType decorationType) {
+    for (const std::string& other : GetDecorationByType(decorationType)) {
+        SetPowerUpActivation(other, false);
+    }
+    SetPowerUpActivation(decorationName, true);
+    BroadcastEvent<EEventType::OnCardsChanged>(_event);
+}
+
+void DecorationService::SetPowerUpActivation(std::string_view cartName, bool isActive) {
+    _dataModel->SetPowerUpActivation(cartName, isActive);
+}
+
+void DecorationService::LevelUpCart(std::string_view cartName, int cartCoust) {
+    _dataModel->LevelUpCart(cartName, cartCoust);
+}
+
+int DecorationService::UpgradeHeroGemCost(int level) const {
+    return CardPrices::Gems(_remoteService, level);
+}
+
+int DecorationService::UpgradeDecorationCartCost(int level) const {
+    return CardPrices::Cards(_remoteService, level);
+}
+
+void DecorationService::SetNotifSeen(std::string_view decorationName) {
+    _dataModel->SetNotifSeen(decorationName);
+}
+
+bool DecorationService::HaveAnyNewDecoration() const {
+    return !std::ranges::all_of(_dataModel->DecorationData(), &DecorationData::IsNotifSeen);
+}
+
+bool DecorationService::IsAnyNewDecoration(EDecorationType decorationType) const {
+    return std::ranges::any_of(_dataModel->DecorationData(), [decorationType](const DecorationData& decoration) {
+        return decoration.DecorationType() == decorationType && !decoration.IsNotifSeen();
+    });
+}
+
+// Effects
+
+float DecorationService::CalculateDecorationEffect(std::string_view powerUpName) const {
+    const DecoratioBaseData* powerup = _decorationBaseData.Find(powerUpName);
+    return powerup ? powerup->AmountAt(GetCartLevel(powerUpName)) : 1;
+}
+
+float DecorationService::GetPowerUpNextEffect(std::string_view powerUpName) const {
+    const DecoratioBaseData* powerup = _decorationBaseData.Find(powerUpName);
+    return powerup ? powerup->AmountAt(GetCartLevel(powerUpName) + 1) : 1;
+}
+
+std::string DecorationService::GetFoodMakerDecorationSprite(int decorationSpriteIndex) const {
+    const auto* optimizer = dynamic_cast<const OptimizeDecoratioBaseData*>(
+        _decorationBaseData.Find(GetActiveDecorationByType(EDecorationType::Optimize)));
+    if (!optimizer || optimizer->OptimizeSprites().empty()) {
+        return {};
+    }
+    // A decoration with fewer pictures than there are stations repeats them.
+    const std::vector<std::string>& sprites = optimizer->OptimizeSprites();
+    return sprites[static_cast<std::size_t>(decorationSpriteIndex) % sprites.size()];
+}
+
+std::string DecorationService::GetPowerupEffectSprite(std::string_view cartName) const {
+    return SpriteDatabaseExtension::GetPersistSprite(_spriteDatabase, GetPowerupEffect(cartName));
+}
+
+float DecorationService::Factor(EPowerupEffect effect) const {
+    for (const std::string& name : _dataModel->GetActiveDecoration()) {
+        const DecoratioBaseData* powerup = _decorationBaseData.Find(name);
+        if (!powerup) {
+            Log::Error("decoration not found in base data");
+        } else if (powerup->Effect() == effect) {
+            return powerup->AmountAt(GetCartLevel(name));
+        }
+    }
+    return 1;
+}
+
+const DecoratioBaseData& DecorationService::Powerup(std::string_view name) const {
+    if (const DecoratioBaseData* powerup = _decorationBaseData.Find(name)) {
+        return *powerup;
+    }
+    throw std::out_of_range(fmt::format("Could not find the power-up of decoration: {}", name));
+}
+
+} // namespace Pellory
