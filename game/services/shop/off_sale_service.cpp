@@ -1,5 +1,6 @@
 #include "game/services/shop/off_sale_service.h"
 
+#include "game/data/common/utility.h"
 #include "game/data/models/off_sale_data_model.h"
 #include "game/services/abstraction/i_time_service.h"
 
@@ -7,7 +8,6 @@ namespace Pellory {
 namespace {
 
 constexpr TimeSpan SALE_DURATION = TimeSpan::FromDays(2);
-constexpr TimeSpan END_MARGIN = TimeSpan::FromSeconds(1);
 
 std::string TimerKey(std::string_view packName) {
     return std::string("OffSaleRemaining_").append(packName);
@@ -16,7 +16,8 @@ std::string TimerKey(std::string_view packName) {
 } // namespace
 
 OffSaleService::OffSaleService(IStorage& storage, ITimeService& timeService) : _timeService(timeService) {
-    LOAD(OffSaleDataModel, _dataModel, OffSaleDataModel::IS_ENCYPT);
+    storage.LoadingModelAsync<OffSaleDataModel>(OffSaleDataModel::FILE_NAME, OffSaleDataModel::IS_ENCYPT,
+                                                {this, [this](OffSaleDataModel& model) { _dataModel = &model; }});
 }
 
 std::string OffSaleService::GetCurrentOffSalePackName() const {
@@ -35,7 +36,7 @@ void OffSaleService::AddOffSalePack(std::string_view packName) {
 
 bool OffSaleService::IsOffSalePackEnded(std::string_view packName) const {
     const std::string key = TimerKey(packName);
-    return !_timeService.HasKey(key) || _timeService.RemainTime(key) <= END_MARGIN;
+    return !_timeService.HasKey(key) || TimeSpanExtension::IsEnded(_timeService.RemainTime(key));
 }
 
 } // namespace Pellory

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/data/common/event_extension.h"
+#include "game/data/common/utility.h"
 #include "game/data/keys/variable_key.h"
 #include "game/data/models/pack_offers_data_model.h"
 #include "game/data/shop/pack_offers_data.h"
@@ -20,7 +21,6 @@ constexpr std::array ALL_OFFERS{Starter, Premium, Mega, Super};
 constexpr std::array HEADLINE_OFFERS{Premium, Mega, Super};
 constexpr int MIN_STAR_COUNT = 2;
 constexpr TimeSpan OFFER_DURATION = TimeSpan::FromDays(2);
-constexpr TimeSpan END_MARGIN = TimeSpan::FromSeconds(1);
 
 /// A permanent offer outlives its timer, at a higher price.
 bool IsPermanent(EPackOffersTypes type) {
@@ -37,7 +37,8 @@ PackOffersService::PackOffersService(IEvent& event, IStorage& storage, IVariable
                                      ITimeService& timeService, IShopService& shopService)
     : _variableDatabase(variableDatabase), _timeService(timeService), _shopService(shopService) {
     // Asked for this early so that start-up waits for it: the first sweep may come on the first frame.
-    LOAD(PackOffersDataModel, _dataModel, false);
+    storage.LoadingModelAsync<PackOffersDataModel>(PackOffersDataModel::FILE_NAME, false,
+                                                   {this, [this](PackOffersDataModel& model) { _dataModel = &model; }});
     ListenToEvent<EEventType::OnLevelClose>(event, {this, &PackOffersService::ClearLevelData});
     ListenToEvent<EEventType::OnPackOfferBought>(event, {this, &PackOffersService::PackBoughtSuccessfully});
 }
@@ -74,7 +75,7 @@ void PackOffersService::GivePackOffer(EPackOffersTypes type) {
 EPackOffersTypes PackOffersService::GetPackOfferThatEnded() const {
     for (const std::string& name : _dataModel->GivenOffers()) {
         const EPackOffersTypes type = ParseEnum<EPackOffersTypes>(name).value_or(None);
-        if (type == None || GetRemainingTime(name) > END_MARGIN) {
+        if (type == None || !TimeSpanExtension::IsEnded(GetRemainingTime(name))) {
             continue;
         }
         if (!IsPermanent(type) || !_dataModel->IsPermanentOfferTimeEnded(name)) {

@@ -34,7 +34,8 @@ ShopService::ShopService(IEvent& event, IVendorData& vendorData, IRestaurantsSer
       _currencyService(currencyService),
       _remoteService(remoteService),
       _vendor(vendor) {
-    LOAD(ShopDataModel, _dataModel, ShopDataModel::IS_ENCYPT);
+    storage.LoadingModelAsync<ShopDataModel>(ShopDataModel::FILE_NAME, ShopDataModel::IS_ENCYPT,
+                                             {this, [this](ShopDataModel& model) { _dataModel = &model; }});
 }
 
 void ShopService::Initialization() {
