@@ -1,0 +1,315 @@
+#include <cstdlib>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/log.h"
+#include "framework/core/storage/hashed_record.h"
+#include "framework/core/storage/int_data.h"
+#include "tests/support/framework_fixture.h"
+
+namespace Orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string TEXT = R"({"_coins":7,"_name":"Zoé 🍩"})";
+
+struct Wallet : IStorageItem {
+    bool IsEncrypt() const override { return isEncrypt; }
+    std::string_view ModelName() const override { return file; }
+    bool IsChanged() const override { return isChanged; }
+    bool IsInvalid() const override { return !name; }
+    void SetAsSaved() override { isChanged = false; }
+    void Initialization() override { name = "new"; }
+    void Fields(Archive& archive) override { archive("_coins", coins)("_name", name); }
+
+    void Set(int newCoins) {
+        coins = newCoins;
+        isChanged = true;
+    }
+
+    std::string file;
+    bool isEncrypt = false;
+    bool isChanged = false;
+    int coins = 0;
+    std::optional<std::string> name;
+};
+
+enum class EStep { None, Open, Write, ShortWrite, Sync, Rename };
+
+/// The real disk, except that one step fails for files whose path contains `victim`.
+struct FaultyDisk : DiskFileSystem {
+    struct File : IOutputFile {
+        File(std::unique_ptr<IOutputFile> file, EStep step) : real(std::move(file)), failing(step) {}
+
+        void Write(std::string_view bytes) override {
+            const bool isCut = failing == EStep::Write || failing == EStep::ShortWrite;
+            real->Write(isCut ? bytes.substr(0, bytes.size() / 2) : bytes);
+            FailIf(failing == EStep::Write);
+        }
+        void Sync() override { FailIf(failing == EStep::Sync); }
+
+        std::unique_ptr<IOutputFile> real;
+        EStep failing;
+    };
+
+    static void FailIf(bool fails) {
+        if (fails) {
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        }
+    }
+
+    EStep StepFor(const fs::path& path) const {
+        return path.filename().string().find(victim) != std::string::npos ? failing : EStep::None;
+    }
+
+    std::unique_ptr<IOutputFile> Create(const fs::path& path) override {
+        FailIf(StepFor(path) == EStep::Open);
+        return std::make_unique<File>(DiskFileSystem::Create(path), StepFor(path));
+    }
+
+    void Rename(const fs::path& from, const fs::path& to) override {
+        FailIf(StepFor(to) == EStep::Rename);
+        DiskFileSystem::Rename(from, to);
+    }
+
+    EStep failing = EStep::None;
+    std::string victim;
+};
+
+std::string Hex(std::string_view bytes) {
+    std::string hex;
+    for (const unsigned char byte : bytes) {
+        hex += fmt::format("{:02x}", byte);
+    }
+    return hex;
+}
+
+class StorageTest : public Testing::FrameworkFixture {
+protected:
+    void SetUp() override {
+        setup.host.files = &disk;
+        Start();
+    }
+
+    Wallet& Load(const std::string& file, bool isEncrypt = false) {
+        Wallet* wallet = nullptr;
+        Storage().LoadingModelAsync<Wallet>(file, isEncrypt,
+                                            Action<Wallet&>::Unowned([&](Wallet& model) { wallet = &model; }));
+        Await(Storage().WaitForLoading());
+        wallet->file = file;
+        wallet->isEncrypt = isEncrypt;
+        return *wallet;
+    }
+
+    /// The bytes of a file that holds TEXT.
+    std::string SaveSample(const std::string& file, bool isEncrypt) {
+        Wallet& wallet = Load(file, isEncrypt);
+        wallet.name = "Zoé 🍩";
+        wallet.Set(7);
+        Operation().ForceSave();
+        return Read(file);
+    }
+
+    std::string OpenSsl(const std::string& command, std::string_view input) {
+        Write("in", input);
+        const std::string line = fmt::format("cd '{}' && ({}) < in > out", StorageDir().string(), command);
+        EXPECT_EQ(std::system(line.c_str()), 0) << line;
+        return Read("out");
+    }
+
+    void CollectErrors() {
+        Operation().LogErrorListener().Add(
+            Action<std::string_view>::Unowned([this](std::string_view) { ++errorCount; }));
+    }
+
+    IStorage& Storage() { return Get<IStorage>(); }
+    IStorageOperation& Operation() { return Get<IStorageOperation>(); }
+    std::string Read(const std::string& file) { return disk.Read(StorageDir() / file).value_or("<missing>"); }
+    void Write(const std::string& file, std::string_view bytes) { DataDir().Write("0_Storage/" + file, bytes); }
+
+    Log::Capture log;
+    FaultyDisk disk;
+    int errorCount = 0;
+};
+
+TEST_F(StorageTest, HashedFilesAgreeWithTheOpenSslCommandBothWays) {
+    const std::string digest = OpenSsl(
+        fmt::format("iconv -f UTF-8 -t UTF-16LE | openssl dgst -sha256 -hmac {} -binary", Testing::TestHost::KEY),
+        TEXT);
+    // 29 UTF-16 units (the doughnut counts twice) in 32 bytes.
+    const std::string expected = std::string("\x20\0\0\0", 4) + digest + std::string("\x1d\0\0\0\x20", 5) + TEXT;
+    EXPECT_EQ(Hex(SaveSample("Ours.bin", false)), Hex(expected));
+
+    Write("Theirs.bin", expected + "left over from a longer record");
+    EXPECT_EQ(ToJson(Load("Theirs.bin")), TEXT);
+}
+
+TEST_F(StorageTest, EncryptedFilesAgreeWithTheOpenSslCommandBothWays) {
+    const std::string cipher = fmt::format("openssl enc -aes-192-cbc -K {} -iv {}", Hex(Testing::TestHost::KEY),
+                                           Hex(Testing::TestHost::VECTOR));
+    EXPECT_EQ(OpenSsl(cipher + " -d", SaveSample("Ours.bin", true)), TEXT);
+
+    Write("Theirs.bin", OpenSsl(cipher, TEXT));
+    EXPECT_EQ(ToJson(Load("Theirs.bin", true)), TEXT);
+}
+
+TEST(HashedRecord, TheLengthPrefixGrowsAt128Bytes) {
+    for (const auto& [length, prefix] : {std::pair{127u, 1u}, {128u, 2u}, {16384u, 3u}}) {
+        const std::string text(length, 'x');
+        const std::string bytes = HashedRecord{"d", text}.Encode();
+        EXPECT_EQ(bytes.size(), 9 + prefix + length);
+        EXPECT_EQ(HashedRecord::Decode(bytes)->text, text);
+    }
+}
+
+TEST_F(StorageTest, ADamagedFileGivesTheDefaultAndIsKept) {
+    const std::string hashed = SaveSample("Hashed.bin", false);
+    const std::string encrypted = SaveSample("Encrypted.bin", true);
+    const auto with = [](std::string bytes, std::size_t at, std::string_view patch) {
+        return bytes.replace(at, patch.size(), patch);
+    };
+
+    std::vector<std::pair<std::string, bool>> cases{
+        {with(hashed, 0, "\xff\xff\xff\x7f"), false},      {with(hashed, 0, "\xff\xff\xff\xff"), false},
+        {with(hashed, 0, std::string(4, '\0')), false},    {with(hashed, 40, "\xff\xff\xff\xff\x07"), false},
+        {with(hashed, 40, std::string(6, '\xff')), false}, {with(encrypted, 0, "other device"), true},
+    };
+    for (std::size_t i = 0; i < hashed.size(); ++i) {
+        cases.emplace_back(hashed.substr(0, i), false);
+        const bool isIgnoredTextLength = i >= 36 && i < 40;
+        if (!isIgnoredTextLength) {
+            cases.emplace_back(with(hashed, i, std::string(1, static_cast<char>(hashed[i] ^ 1 << i % 8))), false);
+        }
+    }
+    for (std::size_t i = 0; i < encrypted.size(); ++i) {
+        cases.emplace_back(encrypted.substr(0, i), true);
+    }
+
+    for (int number = 0; const auto& [bytes, isEncrypt] : cases) {
+        const std::string file = fmt::format("Case{}.bin", number++);
+        Write(file, bytes);
+        EXPECT_EQ(ToJson(Load(file, isEncrypt)), R"({"_coins":0,"_name":"new"})") << Hex(bytes);
+        EXPECT_EQ(Read(file + ".damaged"), bytes);
+        EXPECT_TRUE(log.Contains(file + ".damaged"));
+    }
+}
+
+TEST_F(StorageTest, ADamagedFileIsNeverOverwritten) {
+    Write("A.bin.damaged", "first casualty");
+    Write("A.bin", "second casualty");
+    disk.victim = ".damaged";
+    disk.failing = EStep::Rename;
+    Load("A.bin").Set(1);
+    Operation().ForceSave();
+    EXPECT_EQ(Read("A.bin"), "second casualty");
+
+    disk.failing = EStep::None;
+    Restart();
+    EXPECT_EQ(Load("A.bin").coins, 1);
+    EXPECT_EQ(Read("A.bin.damaged"), "first casualty");
+    EXPECT_EQ(Read("A.bin.damaged.2"), "second casualty");
+}
+
+TEST_F(StorageTest, AFailureAtAnyStepLeavesTheOldFilesAndIsRetried) {
+    Wallet& plain = Load("Plain.bin");
+    Wallet& secret = Load("Secret.bin", true);
+    CollectErrors();
+    const auto change = [&](int value) {
+        plain.Set(value);
+        secret.Set(value);
+        Storage().SetValue("key", value);
+    };
+    const auto readAll = [&] { return std::vector{Read("Plain.bin"), Read("Secret.bin"), Read("DatabaseFile.bin")}; };
+    change(0);
+    Operation().ForceSave();
+
+    for (const EStep step : {EStep::Open, EStep::Write, EStep::ShortWrite, EStep::Sync, EStep::Rename}) {
+        const std::vector<std::string> old = readAll();
+        change(static_cast<int>(step));
+        errorCount = 0;
+        disk.failing = step;
+        Operation().ForceSave();
+        EXPECT_EQ(readAll(), old);
+        EXPECT_EQ(errorCount, 3);
+
+        disk.failing = EStep::None;
+        Operation().ForceSave();
+        for (std::size_t i = 0; i < old.size(); ++i) {
+            EXPECT_NE(readAll()[i], old[i]);
+        }
+    }
+    Restart();
+    EXPECT_EQ(Load("Secret.bin", true).coins, static_cast<int>(EStep::Rename));
+    EXPECT_EQ(Storage().GetValue("key", 0), static_cast<int>(EStep::Rename));
+}
+
+TEST_F(StorageTest, ThePeriodicSaveWritesOneModelAFrameAndPassesAFailingOne) {
+    const std::vector<Wallet*> wallets{&Load("A.bin"), &Load("B.bin"), &Load("C.bin")};
+    const auto marksAfter = [&](float deltaTime) {
+        Operation().StorageUpdate(deltaTime);
+        std::string marks;
+        for (const Wallet* wallet : wallets) {
+            marks += wallet->isChanged ? '*' : '-';
+        }
+        return marks;
+    };
+    for (Wallet* wallet : wallets) {
+        wallet->Set(1);
+    }
+    disk.victim = "A.bin";
+    disk.failing = EStep::Open;
+
+    EXPECT_EQ(marksAfter(15.0f), "***");
+    EXPECT_EQ(marksAfter(0.01f), "*-*");
+    EXPECT_EQ(marksAfter(0.01f), "*--");
+    EXPECT_EQ(marksAfter(0.01f), "*--");
+    disk.failing = EStep::None;
+    EXPECT_EQ(marksAfter(15.0f), "*--");
+    EXPECT_EQ(marksAfter(0.01f), "---");
+}
+
+TEST_F(StorageTest, AllWhoAskShareOneModelThatArrivesLater) {
+    std::vector<Wallet*> received;
+    const auto collect = Action<Wallet&>::Unowned([&](Wallet& model) { received.push_back(&model); });
+    Storage().LoadingModelAsync("A.bin", false, collect);
+    Storage().LoadingModelAsync("A.bin", false, collect);
+    EXPECT_TRUE(received.empty());
+    StepFrame();
+    Storage().LoadingModelAsync("A.bin", false, collect);
+    EXPECT_EQ(received, std::vector(3, received.at(0)));
+    EXPECT_THROW(Storage().LoadingModelAsync<Wallet>("B.bin", false, nullptr), std::invalid_argument);
+
+    Operation().ForceSave();
+    EXPECT_TRUE(fs::is_empty(StorageDir()));
+}
+
+TEST_F(StorageTest, SingleValuesKeepTheirOrderAndSurviveOddFiles) {
+    Stop();
+    Write("DatabaseFile.bin",
+          "orphan\n1\n@DataType!\r\nSystem.Single\r\ncomma\r\n1,5\r\nbad\nx\n@DataType!\nSystem.Date\nskipped\n3\n"
+          "@DataType!\nSystem.Int32\nz\n2\n\n9\nletter\n4a\n@DataType!\nSystem.Boolean\nflag\ntRUE\nodd");
+    Start();
+    EXPECT_EQ(Storage().GetValue("comma", 0.0f), 1.5f);
+    EXPECT_EQ(Storage().GetValue("a", -3), -3);
+    Storage().SetValue<std::string>("z", "text");
+    Stop();
+    EXPECT_EQ(Read("DatabaseFile.bin"),
+              "@DataType!\nSystem.String\nz\ntext\n@DataType!\nSystem.Int32\nz\n2\na\n-3\n"
+              "@DataType!\nSystem.Single\ncomma\n1.5\n@DataType!\nSystem.Boolean\nflag\nTrue\n");
+}
+
+TEST(IntData, HidesItsValueButGivesItBack) {
+    for (const std::uint32_t value : {0u, 25u, (1u << 28) - 1}) {
+        IntData counter;
+        counter.SetDataValue(value);
+        EXPECT_NE(ToJson(counter), fmt::format(R"({{"data":{}}})", value));
+        IntData loaded;
+        FromJson(ToJson(counter), loaded);
+        EXPECT_EQ(loaded.DataValue(), value);
+    }
+}
+
+} // namespace
+} // namespace Orvane

@@ -1,0 +1,73 @@
+#include "framework/core/time/default_time_data.h"
+#include "tests/support/framework_fixture.h"
+
+namespace Orvane {
+namespace {
+
+struct Source : IDateTimeApi {
+    void GetDateTime(Action<bool, DateTime> currentDateTime) override {
+        ++requestCount;
+        answer = std::move(currentDateTime);
+    }
+
+    int requestCount = 0;
+    Action<bool, DateTime> answer;
+};
+
+class TimeTest : public Testing::FrameworkFixture {
+protected:
+    void SetUp() override {
+        Start();
+        noon = Clock().UtcNow();
+        time = &dynamic_cast<TimeSystem&>(Get<ITime>());
+        for (Source& source : sources) {
+            time->RegisterTimeUpdateApi(source);
+        }
+        time->OnTimeUpdate().Add(
+            Action<ETimeUpdateState>::Unowned([this](ETimeUpdateState state) { outcomes.push_back(state); }));
+    }
+
+    DateTime noon;
+    TimeSystem* time = nullptr;
+    std::array<Source, 3> sources;
+    std::vector<ETimeUpdateState> outcomes;
+};
+
+TEST_F(TimeTest, AClockSetForwardDoesNotShortenADeadline) {
+    time->UpdateBaseTime(false, 1);
+    sources[0].answer(true, noon);
+    time->MentionTime("chest", std::make_shared<DefaultTimeData>(noon + TimeSpan::FromSeconds(600)));
+
+    for (const auto& [ahead, left] : {std::pair{29, 571}, {30, 600}, {3600, 600}, {-3600, 4200}}) {
+        Clock().Set(noon + TimeSpan::FromSeconds(ahead));
+        EXPECT_EQ(time->TimeOffset("chest").TotalSeconds(), left);
+        EXPECT_EQ(time->IsBaseTimeValid(), ahead < 30);
+    }
+    EXPECT_EQ(time->TimeOffset("unknown").TotalSeconds(), -1);
+
+    time->ClearRemoteDate();
+    time->UpdateBaseTime(false, 1);
+    sources[1].answer(true, noon);
+    EXPECT_FALSE(time->RemoteDateTime()) << "a replayed answer must not count";
+}
+
+TEST_F(TimeTest, SourcesAreAskedInRotationUntilTheAttemptsRunOut) {
+    time->UpdateBaseTime(false, 1);
+    time->UpdateBaseTime(true, 2);
+    sources[0].answer(false, {});
+    sources[1].answer(false, {});
+    GetEngine().SetNetworkReachable(false);
+    time->UpdateBaseTime(true, 5);
+    GetEngine().SetNetworkReachable(true);
+    time->UpdateBaseTime(false, 5);
+    sources[2].answer(true, noon);
+
+    EXPECT_EQ(outcomes,
+              (std::vector{ETimeUpdateState::Failed, ETimeUpdateState::NoInternet, ETimeUpdateState::Success}));
+    for (const Source& source : sources) {
+        EXPECT_EQ(source.requestCount, 1);
+    }
+}
+
+} // namespace
+} // namespace Orvane
