@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/core/time/default_time_data.h"
+#include "game/data/models/save_model.h"
+
+namespace Pellory {
+
+/// A named deadline. Its record is shared with the time base, so a deadline that is moved there is saved here.
+class TimeDataItem {
+public:
+    TimeDataItem() = default;
+    TimeDataItem(std::string_view id, std::shared_ptr<DefaultTimeData> data) : _id(id), _data(std::move(data)) {}
+
+    /// Empty in a spare slot.
+    const std::string& Id() const { return _id; }
+    const std::shared_ptr<DefaultTimeData>& Data() const { return _data; }
+    DateTime EndDate() const { return _data->EndDate(); }
+
+    void Fields(Archive& archive) { archive("_id", _id)("_data", *_data); }
+
+private:
+    std::string _id;
+    std::shared_ptr<DefaultTimeData> _data = std::make_shared<DefaultTimeData>();
+};
+
+/// The named timers, and the dates from which offline income is counted.
+class TimeDataModel final : public SaveModel {
+public:
+    static constexpr std::string_view FILE_NAME = "TDoM.bin";
+
+    /// Spare slots included.
+    std::span<const TimeDataItem> Items() const { return _timeItems; }
+    int DataCount() const { return static_cast<int>(_timeItems.size()); }
+    /// Replaces the timer of that key, if there is one.
+    void AddItem(std::string_view key, std::shared_ptr<DefaultTimeData> newData);
+    /// -1 when there is no such timer.
+    int FindItem(std::string_view key) const;
+
+    DateTime MinDate() const { return _minDate; }
+    void SetMinDate(DateTime date) { _minDate = date; }
+    DateTime IdleCoinTime() const { return _idleCoinTime; }
+    void SetIdleCoinTime(DateTime date) { Assign(_idleCoinTime, date); }
+    DateTime FestivalIdleDate() const { return _fIdleCoinDate; }
+    void SetFestivalIdleDate(DateTime date) { Assign(_fIdleCoinDate, date); }
+    void ClearData() {}
+
+    bool IsEncrypt() const override { return false; }
+    std::string_view ModelName() const override { return FILE_NAME; }
+    bool IsInvalid() const override { return false; }
+    void Initialization() override;
+    void Fields(Archive& archive) override;
+
+private:
+    std::vector<TimeDataItem> _timeItems;
+    int _counter = 0;
+    DateTime _minDate;
+    DateTime _idleCoinTime;
+    DateTime _fIdleCoinDate;
+};
+
+} // namespace Pellory

@@ -1,0 +1,109 @@
+#include "game/services/app/remote_service.h"
+
+#include <limits>
+
+#include "engine/base/log.h"
+#include "engine/scene/engine.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/config/remote_config_data.h"
+
+namespace Pellory {
+namespace {
+
+IRemoteValues::Defaults CollectDefaults(const std::vector<RemoteConfigData>& remoteConfigDatas) {
+    IRemoteValues::Defaults defaults;
+    for (const RemoteConfigData& data : remoteConfigDatas) {
+        for (const RemoteConfigItem& item : data.RemoteConfigItem()) {
+            if (!defaults.emplace(item.Key(), item.Value()).second) {
+                throw DataError(fmt::format("The remote default \"{}\" is given twice", item.Key()));
+            }
+        }
+    }
+    return defaults;
+}
+
+template <class T>
+T Saturate(double value) {
+    return static_cast<T>(std::clamp<double>(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+}
+
+} // namespace
+
+Task<> RemoteService::SetupRemoteConfig(std::vector<RemoteConfigData> remoteConfigDatas) {
+    const IRemoteValues::Defaults defaults = CollectDefaults(remoteConfigDatas);
+    try {
+        const Task<> installed = _values.SetDefaults(defaults);
+        co_await installed;
+    } catch (const std::exception& error) {
+        Log::Error("Error in the remote configuration: {}", error.what());
+        co_return;
+    }
+    _numberCache.clear();
+    FetchThenListen();
+}
+
+float RemoteService::GetFloatValue(std::string_view key) {
+    return Saturate<float>(GetNumber(key));
+}
+
+int RemoteService::GetIntValue(std::string_view key) {
+    return Saturate<int>(GetNumber(key));
+}
+
+bool RemoteService::GetBoolValue(std::string_view key) {
+    return GetIntValue(key) > 0;
+}
+
+std::string RemoteService::GetStringRemoteValue(std::string_view key) {
+    RemoteValue value = _values.GetValue(key);
+    return value.source == ERemoteValueSource::Remote ? std::move(value.text) : std::string();
+}
+
+std::string RemoteService::GetJsonValue(std::string_view key) {
+    if (const auto cached = _stringCache.find(key); cached != _stringCache.end()) {
+        return cached->second;
+    }
+    std::string text = _values.GetValue(key).text;
+    if (!text.empty()) {
+        _stringCache.emplace(key, text);
+    }
+    return text;
+}
+
+Task<> RemoteService::FetchThenListen() {
+    co_await FetchAndApplyRemoteData();
+    ListenToEvent<EEventType::OnApplicationStateChange>(_event, {this, &RemoteService::AppStateChange});
+}
+
+Task<> RemoteService::FetchAndApplyRemoteData() {
+    if (!_engine.IsNetworkReachable() || _isFetching) {
+        co_return;
+    }
+    _isFetching = true;
+    try {
+        co_await _values.Fetch();
+        const bool hasChanged = co_await _values.Activate();
+        if (hasChanged) {
+            _numberCache.clear();
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("The remote values stay as they were: {}", error.what());
+    }
+    _isFetching = false;
+}
+
+void RemoteService::AppStateChange(bool isFocused) {
+    if (isFocused) {
+        FetchAndApplyRemoteData();
+    }
+}
+
+double RemoteService::GetNumber(std::string_view key) {
+    if (const auto cached = _numberCache.find(key); cached != _numberCache.end()) {
+        return cached->second;
+    }
+    const double parsed = ParseDouble(Trim(_values.GetValue(key).text)).value_or(0.0);
+    return _numberCache.emplace(key, std::isfinite(parsed) ? parsed : 0.0).first->second;
+}
+
+} // namespace Pellory

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/text.h"
+#include "framework/core/event/i_event.h"
+#include "framework/core/injection/needs.h"
+#include "game/services/abstraction/i_remote_service.h"
+#include "platform/ports/i_remote_values.h"
+
+namespace Orvane {
+class Engine;
+}
+
+namespace Pellory {
+
+/// Fetches the published values at start-up and on each return to the game, and caches what is read.
+class RemoteService final : public IRemoteService, public Trackable {
+public:
+    using Dependencies = Needs<Engine&, IEvent&, IRemoteValues&>;
+
+    RemoteService(Engine& engine, IEvent& event, IRemoteValues& values)
+        : _engine(engine), _event(event), _values(values) {}
+
+    Task<> SetupRemoteConfig(std::vector<RemoteConfigData> remoteConfigDatas) override;
+    float GetFloatValue(std::string_view key) override;
+    int GetIntValue(std::string_view key) override;
+    bool GetBoolValue(std::string_view key) override;
+    std::string GetStringRemoteValue(std::string_view key) override;
+    std::string GetJsonValue(std::string_view key) override;
+
+private:
+    Task<> FetchThenListen();
+    Task<> FetchAndApplyRemoteData();
+    void AppStateChange(bool isFocused);
+    double GetNumber(std::string_view key);
+
+    Engine& _engine;
+    IEvent& _event;
+    IRemoteValues& _values;
+    bool _isFetching = false;
+    TextMap<double> _numberCache;
+    TextMap<std::string> _stringCache;
+};
+
+} // namespace Pellory

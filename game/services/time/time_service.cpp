@@ -1,0 +1,164 @@
+#include "game/services/time/time_service.h"
+
+#include "engine/scene/engine.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/config/game_settings.h"
+#include "game/data/models/time_data_model.h"
+#include "game/services/abstraction/i_app_service.h"
+#include "game/services/time/time_sources.h"
+
+namespace Pellory {
+namespace {
+
+constexpr int FETCHING_TIME_RETRY_COUNT = 5;
+constexpr float FETCHING_TIME_UPDATE_INTERVAL = 5.0f;
+constexpr float REMOTE_DATE_STEP_SECONDS = 0.5f;
+constexpr TimeSpan TIME_IGNORE_THRESHOLD = TimeSpan::FromMinutes(1);
+
+} // namespace
+
+TimeService::TimeService(Engine& engine, ITime& time, IStorage& storage, IEvent& event, ITaskRunner& taskRunner,
+                         IAppService& appService, IAuthenticationService& authenticationService, IBackend& backend,
+                         IHttpClient& http, const GameSettings& settings)
+    : _engine(engine), _time(time), _appService(appService) {
+    storage.LoadingModelAsync<TimeDataModel>(TimeDataModel::FILE_NAME, false, {this, &TimeService::OnModelLoaded});
+    ListenToEvent<EEventType::OnApplicationStateChange>(event, {this, &TimeService::OnApplicationStateChange});
+
+    const TimeSourceSettings& addresses = settings.timeSources;
+    _sources.push_back(std::make_unique<BackendTimeSource>(backend, authenticationService));
+    _sources.push_back(std::make_unique<IsoTimeSource>(http, engine.Clock(), addresses.iso));
+    _sources.push_back(std::make_unique<ClockTimeSource>(http, engine.Clock(), addresses.clock));
+    _sources.push_back(std::make_unique<UnixTimeApi>(http, engine.Clock(), addresses.unixTime));
+    _sources.push_back(std::make_unique<ZoneTimeSource>(http, engine.Clock(), addresses.zone));
+    for (const auto& source : _sources) {
+        time.RegisterTimeUpdateApi(*source);
+    }
+    taskRunner.StartCoroutineTask(PollRoutine());
+}
+
+bool TimeService::IsTimeValid() const {
+    return _time.IsBaseTimeValid();
+}
+
+bool TimeService::HasRemoteTime() const {
+    return _time.RemoteDateTime().has_value();
+}
+
+DateTime TimeService::DefaultIdleCoin() const {
+    return Model().IdleCoinTime();
+}
+
+DateTime TimeService::UtcNow() const {
+    const DateTime deviceNow = _engine.Clock().UtcNow();
+    const std::optional<DateTime> remoteNow = _time.RemoteDateTime();
+    return remoteNow && *remoteNow - deviceNow >= TIME_IGNORE_THRESHOLD ? *remoteNow : deviceNow;
+}
+
+DateTime TimeService::FestivalIdleCoin() const {
+    return Model().FestivalIdleDate();
+}
+
+TimeSpan TimeService::RemainTime(std::string_view key) const {
+    return key.empty() ? TimeSpan() : _time.TimeOffset(key);
+}
+
+bool TimeService::StartTime(std::string_view key, TimeSpan offset) {
+    TimeDataModel& model = Model();
+    const auto record = std::make_shared<DefaultTimeData>(_engine.Clock().UtcNow() + offset);
+    if (!_time.AddNewTime(key, record)) {
+        return false;
+    }
+    model.AddItem(key, record);
+    return true;
+}
+
+void TimeService::RefreshTime(std::string_view key, TimeSpan offset) {
+    UpdateTime(key, std::max(RemainTime(key), TimeSpan()) + offset);
+}
+
+bool TimeService::HasKey(std::string_view key) const {
+    return _time.HasKey(key);
+}
+
+void TimeService::UpdateIdelCoin(DateTime newDate) {
+    Model().SetIdleCoinTime(newDate);
+}
+
+void TimeService::UpdateTime(std::string_view key, TimeSpan offset) {
+    if (key.empty() || StartTime(key, offset)) {
+        return;
+    }
+    _time.UpdateTime(key, offset);
+    Model().SetAsChange();
+}
+
+bool TimeService::EndTime(std::string_view key) {
+    if (!_time.UpdateTime(key, TimeSpan())) {
+        return false;
+    }
+    Model().SetAsChange();
+    return true;
+}
+
+void TimeService::ForceUpdateRemoteTime() {
+    _time.UpdateBaseTime(true, FETCHING_TIME_RETRY_COUNT);
+}
+
+void TimeService::UpdateFestivalIdelCoin(DateTime value) {
+    Model().SetFestivalIdleDate(value);
+}
+
+void TimeService::OnModelLoaded(TimeDataModel& model) {
+    _dataModel = &model;
+    model.SetMinDate(std::max(model.MinDate(), _engine.Clock().UtcNow()));
+    for (const TimeDataItem& item : model.Items()) {
+        if (!item.Id().empty() && !_time.HasKey(item.Id())) {
+            _time.MentionTime(item.Id(), item.Data());
+        }
+    }
+}
+
+void TimeService::OnApplicationStateChange(bool isFocused) {
+    if (isFocused) {
+        // The remote date stood still while the game did.
+        _time.ClearRemoteDate();
+        ForceUpdateRemoteTime();
+    }
+}
+
+Routine TimeService::PollRoutine() {
+    while (true) {
+        co_await WaitForEndOfFrame();
+        const float deltaTime = _engine.Time().delta;
+        PollSources(deltaTime);
+        AdvanceRemoteDate(deltaTime);
+    }
+}
+
+void TimeService::PollSources(float deltaTime) {
+    _updateBuffer += deltaTime;
+    if (_updateBuffer > FETCHING_TIME_UPDATE_INTERVAL && _appService.IsInternetAvailable()) {
+        _updateBuffer = 0.0f;
+        _time.UpdateBaseTime(false, FETCHING_TIME_RETRY_COUNT);
+    }
+}
+
+void TimeService::AdvanceRemoteDate(float deltaTime) {
+    const std::optional<DateTime> remoteNow = _time.RemoteDateTime();
+    if (!remoteNow) {
+        return;
+    }
+    _startTime += deltaTime;
+    if (_startTime > REMOTE_DATE_STEP_SECONDS) {
+        _time.OverrideMinDate(*remoteNow + TimeSpan::FromSeconds(std::exchange(_startTime, 0.0f)));
+    }
+}
+
+TimeDataModel& TimeService::Model() const {
+    if (!_dataModel) {
+        throw std::logic_error("The timers are used before they have been loaded");
+    }
+    return *_dataModel;
+}
+
+} // namespace Pellory

@@ -1,0 +1,93 @@
+#include "platform/local/ads/local_ad_network.h"
+
+#include "engine/base/handle.h"
+#include "engine/scene/behaviour_registry.h"
+#include "engine/scene/engine.h"
+#include "platform/local/ads/ad_card.h"
+
+namespace Orvane {
+namespace {
+
+constexpr const char* ADAPTER_NAME = "placeholder";
+constexpr int NO_FILL = 3;
+constexpr int NOT_SHOWN = 4;
+
+} // namespace
+
+class LocalAdNetwork::Ad final : public INetworkAd, public Trackable {
+public:
+    Ad(LocalAdNetwork& network, EAdFormat format, AdCallbacks callbacks)
+        : _network(network), _format(format), _callbacks(std::move(callbacks)) {}
+
+    ~Ad() override {
+        if (_card) {
+            _card->Object().Destroy();
+        }
+    }
+
+    void Load() override { _network._engine.Post({this, &Ad::FinishLoading}); }
+    bool IsLoaded() const override { return _isLoaded; }
+    void Hide() override {}
+    AdResponseInfo ResponseInfo() const override { return _responseInfo; }
+
+    void Show() override {
+        if (_format == EAdFormat::Banner) {
+            return;
+        }
+        if (!std::exchange(_isLoaded, false) || _network._failsToShow) {
+            Later([this] { _callbacks.failedToShow({NOT_SHOWN, "The ad could not be shown"}); });
+            return;
+        }
+        // Up at once, so that a second tap on the button that asked for it lands on the card.
+        _card = _network._engine.Instantiate(AdCard::TEMPLATE_NAME).GetBehaviour<AdCard>();
+        _card->Closed = {this, &Ad::OnCardClosed};
+        ++_network._shownCount;
+        Later([this] { _callbacks.opening(); });
+        Later([this] { _callbacks.paid({"USD", 0, "Unknown"}); });
+    }
+
+private:
+    // Each report is a call of its own, because any of them may destroy the ad.
+    template <class Report>
+    void Later(Report report) {
+        _network._engine.Post({this, report});
+    }
+
+    void FinishLoading() {
+        if (_network._failsToLoad || !_network._engine.IsNetworkReachable()) {
+            _callbacks.failedToLoad({NO_FILL, "No ad is available"});
+            return;
+        }
+        _isLoaded = true;
+        _responseInfo = {ADAPTER_NAME, std::to_string(++_network._requestCount)};
+        _callbacks.loaded();
+    }
+
+    void OnCardClosed(bool isWatched) {
+        if (isWatched && _format == EAdFormat::Rewarded) {
+            Later([this] { _callbacks.rewardEarned(1.0); });
+        }
+        Later([this] { _callbacks.closed(); });
+    }
+
+    LocalAdNetwork& _network;
+    EAdFormat _format;
+    AdCallbacks _callbacks;
+    AdResponseInfo _responseInfo;
+    Handle<AdCard> _card;
+    bool _isLoaded = false;
+};
+
+LocalAdNetwork::LocalAdNetwork(Engine& engine) : _engine(engine) {
+    engine.Behaviours().Add<AdCard>("AdCard");
+}
+
+void LocalAdNetwork::Initialize(Action<const std::vector<AdAdapterStatus>&> onDone) {
+    _engine.Post({this, [onDone] { onDone({{ADAPTER_NAME, "Adverts are placeholder cards", true}}); }});
+}
+
+std::unique_ptr<INetworkAd> LocalAdNetwork::CreateAd(EAdFormat format, std::string_view, AdCallbacks callbacks) {
+    return std::make_unique<Ad>(*this, format, std::move(callbacks));
+}
+
+} // namespace Orvane

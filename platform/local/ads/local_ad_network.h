@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ports/i_ad_network.h"
+
+namespace Orvane {
+
+class Engine;
+
+/// An ad network whose only advert is a placeholder card. Its banners load, and take up no room.
+class LocalAdNetwork final : public IAdNetwork, public Trackable {
+public:
+    explicit LocalAdNetwork(Engine& engine);
+
+    void Initialize(Action<const std::vector<AdAdapterStatus>&> onDone) override;
+    /// The network must outlive the ad.
+    std::unique_ptr<INetworkAd> CreateAd(EAdFormat format, std::string_view unitId, AdCallbacks callbacks) override;
+
+    // For tests.
+    void SetFailsToLoad(bool fails) { _failsToLoad = fails; }
+    void SetFailsToShow(bool fails) { _failsToShow = fails; }
+    int ShownCount() const { return _shownCount; }
+
+private:
+    class Ad;
+
+    Engine& _engine;
+    int _requestCount = 0;
+    int _shownCount = 0;
+    bool _failsToLoad = false;
+    bool _failsToShow = false;
+};
+
+} // namespace Orvane
