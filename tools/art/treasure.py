@@ -11,6 +11,7 @@ CHESTS = {
     "magic": (PURPLE, GOLD, sized(gem(0, 0, 1), 0, 0, 0.62)),
     "wonder": (RED, GOLD, circle(0, 0, 13, BLUE, line=3.5) + dot(-4, -4, 4, WHITE)),
 }
+DEALS = {"free": (BLUE,), "common": (BLUE, BLUE), "magic": (BLUE, ORANGE, BLUE), "wonder": (ORANGE, PURPLE, BLUE)}
 CROWN = path("M-28 0L-36-30-16-18 0-38 16-18 36-30 28 0Z", GOLD) + dot(0, -13, 5, RED)
 WING = path("M80-50C112-44 122-76 120-112Q104-92 80-90Z", WHITE) + stroke("M92-64q12-2 18-12", STEEL, 4)
 
@@ -74,10 +75,7 @@ def chest(kind):
 def open_chest(kind, contents=None):
     color, trim, _ = CHESTS[kind]
     if contents is None:
-        beams = "".join(
-            turn(path("M-7-84L-12-176H12L7-84Z", light(GOLD, 0.4), line=0), a, 0, -50) for a in (-26, 0, 26)
-        )
-        contents = beams + path("M-76-88Q0-150 76-88Z", "#fffbe0", line=0) + sparkles((-100, -140, 15), (84, -210, 14))
+        contents = _cards(-26, *DEALS[kind]) + _heap(_coin, -96, 4, 1) + sparkles((-106, -140, 13), (84, -210, 14))
     return (
         _behind(kind)
         + path("M-82-108L-94-176Q-92-204-60-204H60Q92-204 94-176L82-108Z", trim)
