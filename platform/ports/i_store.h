@@ -50,6 +50,9 @@ public:
     /// A store may deliver one transaction more than once.
     virtual void ProcessPurchase(const StoreTransaction& transaction) = 0;
     virtual void OnPurchaseFailed(const StoreProduct& product, EStoreFailure reason) = 0;
+
+    /// What the payment sheet calls a product, in the player's language.
+    virtual std::string ProductTitle(std::string_view productId) const = 0;
 };
 
 /// The platform's shop for real money: its catalogue and its payment sheet.
