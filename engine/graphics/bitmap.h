@@ -24,6 +24,7 @@ struct PixelRect {
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     PixelRect Intersection(const PixelRect& other) const;
     PixelRect Union(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
 };
 
 /// A picture in memory, top row first.

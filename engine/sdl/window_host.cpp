@@ -8,10 +8,11 @@
 #include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
+#include "engine/input/input.h"
 #include "engine/runtime/standard_systems.h"
 #include "engine/scene/engine.h"
 #include "engine/sdl/sdl_audio_device.h"
-#include "engine/sdl/sdl_graphics_device.h"
+#include "engine/sdl/sdl_window_device.h"
 #include "engine/sdl/sdl_typeface.h"
 
 namespace Orvane {
@@ -23,8 +24,6 @@ using WindowPointer = SdlPointer<SDL_Window, SDL_DestroyWindow>;
 constexpr std::chrono::nanoseconds FRAME_PERIOD{1'000'000'000 / 60};
 /// How soon a minimised game notices a signal.
 constexpr int IDLE_POLL_MILLISECONDS = 200;
-/// A wider window gets bars at its sides.
-constexpr float PORTRAIT_ASPECT = 9.0f / 16.0f;
 constexpr float SHARE_OF_DISPLAY_HEIGHT = 0.9f;
 constexpr int SMALLEST_WIDTH = 180;
 constexpr int SMALLEST_HEIGHT = 320;
@@ -82,25 +81,31 @@ WindowPointer OpenWindow(const WindowSetup& setup) {
     return window;
 }
 
+std::optional<EKey> ToKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    if (key == SDLK_BACKSPACE) {
+        return EKey::Backspace;
+    }
+    // Holding Escape must not close one screen after another.
+    if (event.repeat) {
+        return std::nullopt;
+    }
+    if (key == SDLK_ESCAPE) {
+        return EKey::Back;
+    }
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER ? std::optional(EKey::Enter) : std::nullopt;
+}
+
 } // namespace
 
 struct WindowHost::Devices {
     explicit Devices(const WindowSetup& setup)
         : window(OpenWindow(setup)),
-          graphics(RendererPointer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))) {
-        graphics.MeasureScreen(PORTRAIT_ASPECT);
-    }
-
-    /// The mouse counts in window points, which on a dense display are not pixels.
-    Vector2 ToScreen(int x, int y) const {
-        int width = 1, height = 1;
-        SDL_GetWindowSize(window.get(), &width, &height);
-        return graphics.OutputToScreen(Vector2(x, y) / Vector2(width, height));
-    }
+          graphics(*window, setup.waitsForDisplay) {}
 
     Session session;
     WindowPointer window;
-    SdlGraphicsDevice graphics;
+    SdlWindowDevice graphics;
     SdlTypeface typeface;
     Font font{typeface};
     SdlAudioDevice audio;
@@ -147,11 +152,8 @@ void WindowHost::RunFrame(float realSeconds) {
 
 void WindowHost::SetIcon(const std::string& sprite) {
     if (const Sprite* icon = _engine->GetSystem<Renderer>().FindSprite(sprite)) {
-        Bitmap bitmap = _devices->graphics.RasterizeSvg(icon->SvgSized(ICON_SIZE, ICON_SIZE));
-        const SurfacePointer surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width,
-                                                                        bitmap.height, 32, bitmap.width * sizeof(Pixel),
-                                                                        SDL_PIXELFORMAT_RGBA32));
-        SDL_SetWindowIcon(_devices->window.get(), surface.get());
+        Bitmap bitmap = LoadSvg(icon->SvgSized(ICON_SIZE, ICON_SIZE));
+        SDL_SetWindowIcon(_devices->window.get(), ViewAsSurface(bitmap).get());
     }
 }
 
@@ -161,13 +163,43 @@ void WindowHost::Handle(const SDL_Event& event) {
     } else if (event.type != SDL_WINDOWEVENT) {
         HandleInput(event);
     } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        _devices->graphics.MeasureScreen(PORTRAIT_ASPECT);
+        _devices->graphics.MeasureScreen();
     } else {
         SetMinimised(SDL_GetWindowFlags(_devices->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
     }
 }
 
-void WindowHost::HandleInput(const SDL_Event&) {}
+void WindowHost::HandleInput(const SDL_Event& event) {
+    Input& input = _engine->GetSystem<Input>();
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                input.PushPointerDown(_devices->graphics.WindowToScreen(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                input.PushPointerUp(_devices->graphics.WindowToScreen(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            input.PushPointerMove(_devices->graphics.WindowToScreen(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            input.PushWheel(event.wheel.preciseY);
+            break;
+        case SDL_TEXTINPUT:
+            input.PushText(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (const std::optional<EKey> key = ToKey(event.key)) {
+                input.PushKey(*key);
+            }
+            break;
+        default:
+            break;
+    }
+}
 
 void WindowHost::SetMinimised(bool isMinimised) {
     if (isMinimised != _engine->HasFocus()) {

@@ -17,6 +17,8 @@ struct WindowSetup {
     /// 0 picks a portrait size that suits the display.
     int width = 0;
     int height = 0;
+    /// Off for timing frames.
+    bool waitsForDisplay = true;
 };
 
 /// Runs an engine in a resizable portrait window, with the mouse, the keyboard and the sound card.

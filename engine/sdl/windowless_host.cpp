@@ -7,21 +7,20 @@
 #include "engine/base/file_system.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
+#include "engine/input/input.h"
 #include "engine/runtime/standard_systems.h"
 #include "engine/scene/engine.h"
-#include "engine/sdl/sdl_graphics_device.h"
+#include "engine/sdl/sdl_surface_device.h"
 #include "engine/sdl/sdl_typeface.h"
 
 namespace Orvane {
 
 struct WindowlessHost::Devices {
     Devices(int width, int height)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
-          graphics(RendererPointer(SDL_CreateSoftwareRenderer(surface.get()))) {}
+: graphics(width, height) {}
 
     DiskFileSystem disk;
-    SurfacePointer surface;
-    SdlGraphicsDevice graphics;
+    SdlSurfaceDevice graphics;
     SdlTypeface typeface;
     Font font{typeface};
 };
@@ -40,6 +39,10 @@ WindowlessHost::WindowlessHost(const WindowlessSetup& setup)
 
 WindowlessHost::~WindowlessHost() = default;
 
+Input& WindowlessHost::GetInput() const {
+    return _engine->GetSystem<Input>();
+}
+
 void WindowlessHost::StepFrame(bool draw) {
     // A frame is no whole number of ticks; spreading the remainder makes sixty of them exactly a second.
     const auto ticksAt = [](std::int64_t frame) { return frame * TimeSpan::TICKS_PER_SECOND / FRAMES_PER_SECOND; };
@@ -47,7 +50,7 @@ void WindowlessHost::StepFrame(bool draw) {
     _clock.Advance(TimeSpan(ticksAt(frame + 1) - ticksAt(frame)));
     _engine->RunFrame(1.0f / FRAMES_PER_SECOND, draw);
     if (draw) {
-        _devices->graphics.Present();
+        _devices->graphics.Finish();
     }
 }
 
@@ -59,19 +62,23 @@ void WindowlessHost::Step(double seconds, bool draw) {
 
 void WindowlessHost::Press(Vector2 point) {
     _pointer = point;
+    GetInput().PushPointerDown(point);
     StepFrame();
 }
 
 void WindowlessHost::Move(Vector2 point) {
     _pointer = point;
+    GetInput().PushPointerMove(point);
     StepFrame();
 }
 
 void WindowlessHost::Release() {
+    GetInput().PushPointerUp(_pointer);
     StepFrame();
 }
 
 void WindowlessHost::Back() {
+    GetInput().PushKey(EKey::Back);
     StepFrame();
 }
 
@@ -87,13 +94,13 @@ void WindowlessHost::Away(TimeSpan span) {
 }
 
 Bitmap WindowlessHost::Capture() {
-    Redraw();
-    return ToBitmap(_devices->surface.get());
+    _engine->Draw();
+    return ToBitmap(&_devices->graphics.Finish());
 }
 
 void WindowlessHost::Shot(const std::filesystem::path& file) {
-    Redraw();
-    if (IMG_SavePNG(_devices->surface.get(), file.c_str()) != 0) {
+    _engine->Draw();
+    if (IMG_SavePNG(&_devices->graphics.Finish(), file.c_str()) != 0) {
         throw SdlError("Cannot write " + file.string());
     }
 }
@@ -102,9 +109,5 @@ int WindowlessHost::DrawnCount() const {
     return _engine->GetSystem<Renderer>().DrawnCount();
 }
 
-void WindowlessHost::Redraw() {
-    _engine->Draw();
-    _devices->graphics.Present();
-}
 
 } // namespace Orvane

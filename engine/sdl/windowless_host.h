@@ -65,7 +65,6 @@ public:
 private:
     struct Devices;
 
-    void Redraw();
 
     VirtualClock _clock;
     std::unique_ptr<Devices> _devices;
