@@ -9,12 +9,14 @@
 #include "engine/graphics/world_text.h"
 #include "engine/scene/behaviour_registry.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/install_ui.h"
 
 namespace Orvane {
 
 void AddStandardSystems(Engine& engine, IGraphicsDevice& graphics, Font& font, IAudioDevice* audio) {
     engine.AddSystem<Renderer>(engine, graphics, font);
     engine.AddSystem<AudioMixer>(engine, audio);
+    InstallUi(engine);
 
     engine.Behaviours()
         .Add<Animation>("Animation")
