@@ -173,7 +173,18 @@ def _goods():
     }
 
 
+def _tile(color):
+    return (
+        rect(3, 3, 154, 154, 34, dark(color, 0.22), line=0)
+        + rect(3, 3, 154, 142, 34, color, line=0)
+        + rect(15, 15, 130, 118, 23, light(color, 0.4), line=0)
+        + rect(3, 3, 154, 154, 34, None, line=6)
+    )
+
+
 def generate():
+    for name, color in {"blue": BLUE, "gold": GOLD, "green": GREEN, "pink": PINK, "purple": PURPLE}.items():
+        save(f"shop/tile_{name}", 160, 160, _tile(color), slices=(44, 44, 44, 56))
     for kind in CHESTS:
         save(f"chests/{kind}_closed", 256, 256, place(chest(kind), 128, 234))
         save(f"chests/{kind}_open", 256, 256, place(open_chest(kind), 128, 234))
