@@ -6,24 +6,24 @@ namespace Pellory {
 
 void CurrencyDataModel::AddCoin(CurrencyCarrier value) {
     _totalCoin.AddValue(value);
-    SetAsChanged();
+    SetAsChange();
 }
 
 CurrencyCarrier CurrencyDataModel::SubtractFromCoins(CurrencyCarrier removedCoins) {
-    SetAsChanged();
+    SetAsChange();
     return _totalCoin.RemoveValue(removedCoins);
 }
 
 void CurrencyDataModel::ClearData() {
     _totalCoin.ClearCurrency();
-    SetAsChanged();
+    SetAsChange();
 }
 
 void CurrencyDataModel::Initialization() {
     _totalCoin = {};
     _totalGem = 0;
     _hasWallet = true;
-    SetAsChanged();
+    SetAsChange();
 }
 
 void CurrencyDataModel::Fields(Archive& archive) {
@@ -42,7 +42,7 @@ void CurrencyDataModel::Fields(Archive& archive) {
 void CurrencyDataModel::ChangeGems(std::int64_t difference) {
     using Limits = std::numeric_limits<int>;
     _totalGem = static_cast<int>(std::clamp<std::int64_t>(_totalGem + difference, Limits::min(), Limits::max()));
-    SetAsChanged();
+    SetAsChange();
 }
 
 } // namespace Pellory

@@ -40,7 +40,7 @@ float& RestaurantDataModel::Entry(std::vector<float>& list, int foodIndex, float
     const auto index = static_cast<std::size_t>(std::max(foodIndex, 0));
     if (index >= list.size()) {
         list.resize(index + 1, neutral);
-        SetAsChanged();
+        SetAsChange();
     }
     return list[index];
 }

@@ -67,7 +67,7 @@ private:
     };
 
     State& Change() {
-        SetAsChanged();
+        SetAsChange();
         return _state;
     }
     float& Entry(std::vector<float>& list, int foodIndex, float neutral);

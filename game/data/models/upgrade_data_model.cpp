@@ -17,7 +17,7 @@ void UpgradeDataModel::Initialization(int upgradeItemCount, int foodCreatorCount
     _upgradeCollectionName = upgradeCollectionName;
     _foodmakerCount = 0;
     _hasLists = true;
-    SetAsChanged();
+    SetAsChange();
 }
 
 void UpgradeDataModel::ClearData() {
@@ -33,14 +33,14 @@ bool UpgradeDataModel::IsItemUpgraded(int itemIndex) const {
 void UpgradeDataModel::SetAsUpgraded(int itemIndex) {
     if (itemIndex >= 0 && itemIndex < std::ssize(_isItemUpgraded)) {
         _isItemUpgraded[static_cast<std::size_t>(itemIndex)] = true;
-        SetAsChanged();
+        SetAsChange();
     }
 }
 
 void UpgradeDataModel::SetItemCount(int upgradeItemCount) {
     if (upgradeItemCount != std::ssize(_isItemUpgraded)) {
         _isItemUpgraded.resize(static_cast<std::size_t>(upgradeItemCount), false);
-        SetAsChanged();
+        SetAsChange();
     }
 }
 
@@ -53,21 +53,21 @@ void UpgradeDataModel::AddDevice(EFoodType foodType, CurrencyCarrier baseUpgrade
         _foodCreatorDatas.resize(_foodCreatorDatas.size() + GROWTH_SLOTS);
     }
     _foodCreatorDatas[static_cast<std::size_t>(_foodmakerCount++)] = {foodType, baseIncome, baseUpgradePrice};
-    SetAsChanged();
+    SetAsChange();
 }
 
 void UpgradeDataModel::RemoveDevice(EFoodType foodType) {
     if (const int index = IndexOf(foodType); index >= 0) {
         _foodCreatorDatas.erase(_foodCreatorDatas.begin() + index);
         --_foodmakerCount;
-        SetAsChanged();
+        SetAsChange();
     }
 }
 
 void UpgradeDataModel::UpgradeFoodMaker(EFoodType foodType, int startCount, bool addDevice) {
     if (const int index = IndexOf(foodType); index >= 0) {
         _foodCreatorDatas[static_cast<std::size_t>(index)].LevelUp(startCount, addDevice);
-        SetAsChanged();
+        SetAsChange();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/animation/particle_system.h"
+#include "engine/graphics/particle_system.h"
 #include "game/pellory.h"
 
 namespace Pellory {
