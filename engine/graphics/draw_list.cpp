@@ -31,16 +31,19 @@ void DrawList::Gather(const SceneObject& root) {
 }
 
 void DrawList::Draw(Painter& painter, const Transform& view) const {
-    DrawGroup(painter, NO_GROUP, view, SnappedAt(view, {0, 0}));
+    DrawGroup(painter, NO_GROUP, SnappedAt(view, {0, 0}));
 }
 
 void DrawList::Visit(const SceneObject& object, Scope scope) {
     if (const auto* group = object.GetBehaviour<SortingGroup>(); group && group->IsRunning()) {
         const Entry& entry = Add(object, nullptr, group->DrawOrder(), scope);
-        scope = {entry.treeIndex, entry.sorting.layer};
+        scope = {entry.treeIndex, entry.sorting.layer, scope.view};
     }
     for (const std::unique_ptr<Behaviour>& behaviour : object.Behaviours()) {
         if (auto* drawable = dynamic_cast<IDrawable*>(behaviour.get()); drawable && behaviour->IsRunning()) {
+            if (const std::optional<Transform> view = drawable->OwnView()) {
+                scope.view = view;
+            }
             Add(object, drawable, drawable->DrawOrder(), scope);
         }
     }
@@ -52,7 +55,7 @@ void DrawList::Visit(const SceneObject& object, Scope scope) {
 }
 
 const DrawList::Entry& DrawList::Add(const SceneObject& object, IDrawable* drawable, Sorting sorting, Scope scope) {
-    Entry entry{NO_GROUP, sorting, 0, static_cast<int>(_entries.size()), drawable, &object};
+    Entry entry{NO_GROUP, sorting, 0, static_cast<int>(_entries.size()), drawable, &object, scope.view};
     if (scope.group != NO_GROUP && (sorting.layer == scope.layer || sorting.layer == ESortingLayer::Default)) {
         entry.group = scope.group;
         entry.sorting.layer = scope.layer;
@@ -64,13 +67,12 @@ const DrawList::Entry& DrawList::Add(const SceneObject& object, IDrawable* drawa
     return _entries.emplace_back(entry);
 }
 
-void DrawList::DrawGroup(Painter& painter, int group, const Transform& view, const Transform& snappedView) const {
+void DrawList::DrawGroup(Painter& painter, int group, const Transform& view) const {
     for (const Entry& entry : std::ranges::equal_range(_entries, group, {}, &Entry::group)) {
         if (!entry.drawable) {
-            DrawGroup(painter, entry.treeIndex, view, SnappedAt(snappedView, entry.object->Position()));
+            DrawGroup(painter, entry.treeIndex, SnappedAt(view, entry.object->Position()));
         } else {
-            // A canvas follows the camera exactly, and must not be shifted with the world.
-            painter.SetView(entry.drawable->IsSortedByHeight() ? snappedView : view);
+            painter.SetView(entry.view.value_or(view));
             entry.drawable->Draw(painter);
         }
     }

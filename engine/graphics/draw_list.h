@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -29,16 +30,18 @@ private:
         int treeIndex = 0;
         IDrawable* drawable = nullptr;
         const SceneObject* object = nullptr;
+        std::optional<Transform> view;
     };
 
     struct Scope {
         int group = NO_GROUP;
         ESortingLayer layer = ESortingLayer::Default;
+        std::optional<Transform> view;
     };
 
     void Visit(const SceneObject& object, Scope scope);
     const Entry& Add(const SceneObject& object, IDrawable* drawable, Sorting sorting, Scope scope);
-    void DrawGroup(Painter& painter, int group, const Transform& view, const Transform& snappedView) const;
+    void DrawGroup(Painter& painter, int group, const Transform& view) const;
 
     std::vector<Entry> _entries;
 };

@@ -18,6 +18,12 @@ float Font::Kerning(char32_t left, char32_t right) {
     return entry->second;
 }
 
+void Font::WarmUp() {
+    if (_nextToWarm <= U'z') {
+        Shape(_nextToWarm++);
+    }
+}
+
 const DistanceField& Font::Shape(char32_t character) {
     auto entry = _shapes.find(character);
     if (entry == _shapes.end()) {

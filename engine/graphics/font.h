@@ -20,12 +20,15 @@ public:
     float Advance(char32_t character);
     float Kerning(char32_t left, char32_t right);
     const DistanceField& Shape(char32_t character);
+    /// Prepares one more ASCII shape. Called once a frame, it spares the first wordy screen doing dozens at once.
+    void WarmUp();
 
 private:
     ITypeface& _typeface;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<std::uint64_t, float> _kernings;
     std::unordered_map<char32_t, DistanceField> _shapes;
+    char32_t _nextToWarm = U'!';
 };
 
 } // namespace Orvane

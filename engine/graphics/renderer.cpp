@@ -58,6 +58,7 @@ void Renderer::Draw() {
     _drawList->Gather(_engine.Root());
     _drawList->Draw(*_painter, _camera->View());
     _textures->EndFrame();
+    _font.WarmUp();
 }
 
 int Renderer::DrawnCount() const {

@@ -51,7 +51,6 @@ void Canvas::RefreshLayout() {
 
 void Canvas::Draw(Painter& painter) {
     RefreshLayout();
-    painter.SetView(View());
     DrawTree(painter, *_rect);
 }
 

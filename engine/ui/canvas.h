@@ -18,6 +18,7 @@ public:
     Sorting DrawOrder() const override { return _sorting; }
     void SetDrawOrder(Sorting sorting) { _sorting = sorting; }
     bool IsSortedByHeight() const override { return false; }
+    std::optional<Transform> OwnView() const override { return View(); }
     void Draw(Painter& painter) override;
 
     bool IsInWorld() const;
