@@ -23,7 +23,7 @@ struct EventExtension<Payload<Values...>> {
 template <EEventType Event>
 using EventHandler = typename EventExtension<typename EventPayload<Event>::Type>::Handler;
 
-// Game code reaches the bus only through these three, so a handler or a value of the wrong type does not compile.
+// Game code reaches the bus only through these, so a handler or a value of the wrong type does not compile.
 
 template <EEventType Event>
 void ListenToEvent(IEvent& eventController, EventHandler<Event> action) {
@@ -33,6 +33,12 @@ void ListenToEvent(IEvent& eventController, EventHandler<Event> action) {
 template <EEventType Event>
 void RemoveEventListener(IEvent& eventController, const EventHandler<Event>& action) {
     eventController.RemoveEventListener(static_cast<int>(Event), action);
+}
+
+/// Lets an object that listens for a while list its events once, for both joining and leaving.
+template <EEventType Event>
+void SetEventListener(IEvent& eventController, bool isListening, const EventHandler<Event>& action) {
+    isListening ? ListenToEvent<Event>(eventController, action) : RemoveEventListener<Event>(eventController, action);
 }
 
 template <EEventType Event, class... Values>
