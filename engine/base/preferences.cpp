@@ -32,6 +32,11 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
     return found == _values.end() ? fallback : static_cast<float>(found->second);
 }
 
+void Preferences::DeleteKey(std::string_view key) {
+    _isChanged |= _values.erase(std::string(key)) > 0;
+    Save();
+}
+
 void Preferences::Set(std::string_view key, double value) {
     const auto [entry, isNew] = _values.emplace(key, value);
     _isChanged |= std::exchange(entry->second, value) != value || isNew;

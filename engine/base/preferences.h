@@ -20,6 +20,7 @@ public:
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void DeleteKey(std::string_view key);
 
     /// Writes again if the last write failed.
     void Save();

@@ -1,12 +1,12 @@
 #include "engine/graphics/markup.h"
 
-#include <bit>
 #include <charconv>
+
+#include "engine/base/utf8.h"
 
 namespace Orvane::Markup {
 namespace {
 
-constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr float LARGEST_SIZE = 1000;
 
 struct Tag {
@@ -15,25 +15,15 @@ struct Tag {
     float size = 0;
 };
 
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) {
-        return lead;
-    }
-    if (length == 1 || length > 4) {
-        return REPLACEMENT;
-    }
-    char32_t character = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) {
-            return REPLACEMENT;
+std::optional<Color> ReadColor(std::string_view value) {
+    constexpr std::pair<std::string_view, std::string_view> NAMED[] = {
+        {"red", "#f2564d"}, {"orange", "#ff9a3c"}, {"yellow", "#ffe14d"}, {"green", "#5fc466"}};
+    for (const auto& [name, code] : NAMED) {
+        if (value == name) {
+            return Color::Parse(code);
         }
-        character = character << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
     }
-    return character;
+    return Color::Parse(value);
 }
 
 std::optional<Tag> ReadTag(std::string_view body, float baseSize) {
@@ -45,7 +35,7 @@ std::optional<Tag> ReadTag(std::string_view body, float baseSize) {
     }
     const std::string_view value = body.substr(body.find('=') + 1);
     if (body.starts_with("color=")) {
-        if (const std::optional<Color> color = Color::Parse(value)) {
+        if (const std::optional<Color> color = ReadColor(value)) {
             return Tag{Tag::EKind::Color, *color};
         }
     } else if (body.starts_with("size=")) {

@@ -13,7 +13,7 @@ namespace Orvane {
 
 class Engine;
 
-enum class EKey { Back, Enter, Backspace };
+enum class EKey { Back, Enter, Backspace, Tab };
 
 /// One thing the player did.
 struct InputEvent {

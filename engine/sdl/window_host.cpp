@@ -12,8 +12,8 @@
 #include "engine/runtime/standard_systems.h"
 #include "engine/scene/engine.h"
 #include "engine/sdl/sdl_audio_device.h"
-#include "engine/sdl/sdl_window_device.h"
 #include "engine/sdl/sdl_typeface.h"
+#include "engine/sdl/sdl_window_device.h"
 
 namespace Orvane {
 namespace {
@@ -90,6 +90,9 @@ std::optional<EKey> ToKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) {
         return std::nullopt;
     }
+    if (key == SDLK_TAB) {
+        return EKey::Tab;
+    }
     if (key == SDLK_ESCAPE) {
         return EKey::Back;
     }
@@ -99,9 +102,7 @@ std::optional<EKey> ToKey(const SDL_KeyboardEvent& event) {
 } // namespace
 
 struct WindowHost::Devices {
-    explicit Devices(const WindowSetup& setup)
-        : window(OpenWindow(setup)),
-          graphics(*window, setup.waitsForDisplay) {}
+    explicit Devices(const WindowSetup& setup) : window(OpenWindow(setup)), graphics(*window, setup.waitsForDisplay) {}
 
     Session session;
     WindowPointer window;

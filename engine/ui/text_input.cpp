@@ -84,7 +84,7 @@ void TextInput::Apply(const InputEvent& event) {
         EraseLastCharacter();
     } else if (event.key == EKey::Enter) {
         Submit();
-    } else {
+    } else if (event.key == EKey::Back) {
         _input->ConsumeBack();
         SetText(_textBeforeEditing);
         Blur();

@@ -1,33 +1,9 @@
 #include "framework/core/storage/utf16.h"
 
-#include <bit>
-#include <cstdint>
+#include "engine/base/utf8.h"
 
 namespace Orvane::inline StorageDomain {
 namespace {
-
-constexpr char32_t REPLACEMENT = 0xfffd;
-
-char32_t TakeCodePoint(std::string_view& text) {
-    const auto lead = static_cast<std::uint8_t>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) {
-        return lead;
-    }
-    if (length == 1 || length > 4) {
-        return REPLACEMENT;
-    }
-    char32_t code = lead & (0x7f >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xc0) != 0x80) {
-            return REPLACEMENT;
-        }
-        code = code << 6 | (text.front() & 0x3f);
-        text.remove_prefix(1);
-    }
-    return code <= 0x10ffff ? code : REPLACEMENT;
-}
 
 void AppendUnit(std::string& bytes, char32_t unit) {
     bytes += static_cast<char>(unit & 0xff);
@@ -40,7 +16,7 @@ std::string ToUtf16Bytes(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size() * 2);
     while (!text.empty()) {
-        const char32_t code = TakeCodePoint(text);
+        const char32_t code = TakeCharacter(text);
         if (code < 0x10000) {
             AppendUnit(bytes, code);
         } else {

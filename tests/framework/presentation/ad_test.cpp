@@ -1,0 +1,94 @@
+#include "engine/base/log.h"
+#include "framework/presentation/ad/ad_system.h"
+#include "tests/support/framework_fixture.h"
+
+namespace Orvane {
+namespace {
+
+struct Place : IRewardedAdPlace {
+    void OnVideoLoaded() override {}
+    void OnVideoLoadFailed(EAdState, int, std::string_view) override {}
+    void OnVideoReward(bool) override {}
+    void OnVideoOpen(std::string_view, std::string_view) override {}
+    void OnVideoShowFailed(EAdState, int, std::string_view) override {}
+    void OnVideoPaidData(std::string_view, std::string_view, std::int64_t, std::string_view) override {}
+};
+
+struct Ad : IRewardedAd {
+    bool IsAvailable() const override { return isAvailable; }
+    EAdState Show() override { return showResult; }
+    void Dispose() override { isAvailable = false; }
+
+    bool isAvailable = true;
+    EAdState showResult = EAdState::Success;
+};
+
+struct Network : IAdvertiseConfig, IAdVideoHandler {
+    Behaviour& CoroutineHandler() const override { return *runner; }
+    float WaitAfterNotExsit() const override { return 3; }
+    float WaitAfterNoInternet() const override { return 5; }
+    float DelayWhenIsRequesting() const override { return 1; }
+    std::string GetAdUnitId(EAdHandlerType, EUnitAdType) const override { return {}; }
+    SceneObject* AdUnitNativeBanner(EAdHandlerType) const override { return nullptr; }
+    IRewardedAdPlace* DefaultVideoAdPlace() const override { return &place; }
+    IInterstitialAdPlace* DefaultInterstitialPlace() const override { return nullptr; }
+
+    void Setup(Action<> onInitializeDone) override { onInitializeDone(); }
+    std::shared_ptr<IRewardedAd> LoadVideoAd(IRewardedAdPlace&, IRewardedEventListener&) override {
+        ++requestCount;
+        return nullptr;
+    }
+
+    Behaviour* runner = nullptr;
+    mutable Place place;
+    int requestCount = 0;
+};
+
+class AdSystemTest : public Testing::FrameworkFixture {
+protected:
+    void AddServices(ServiceCollection& services) override {
+        network.runner = &GetEngine().CreateObject("Runner").AddBehaviour<Behaviour>();
+        services.AddSingleton<IAdvertiseConfig>(network);
+        services.AddSingleton<IAdVideoHandler>(network);
+        services.AddSingleton<AdSystem>(&AdSystem::WaitForLoading);
+    }
+
+    Log::Capture log;
+    Network network;
+    std::shared_ptr<Ad> ad = std::make_shared<Ad>();
+};
+
+TEST_F(AdSystemTest, APlacementAsksAgainOnlyOnceItsAdIsGone) {
+    Start();
+    auto& ads = Get<AdSystem>();
+    ads.LoadVideoAd(nullptr);
+    EXPECT_EQ(ads.ShowVideoAd(nullptr), EAdState::NotRequest);
+    ads.OnRewardedAdLoaded(ad, &network.place);
+    EXPECT_EQ(ads.ShowVideoAd(nullptr), EAdState::Success);
+    EXPECT_EQ(network.requestCount, 1);
+
+    const std::weak_ptr<Ad> released = ad;
+    ads.OnRewardedAdFailed(std::move(ad), &network.place);
+    EXPECT_FALSE(released.expired()) << "it is still inside its own callback";
+    ads.LoadVideoAd(nullptr);
+    EXPECT_EQ(network.requestCount, 2);
+    StepFrame();
+    EXPECT_TRUE(released.expired());
+}
+
+TEST_F(AdSystemTest, AnOfflineShowIsFollowedUpUntilANewAdIsRequested) {
+    Start();
+    auto& ads = Get<AdSystem>();
+    ads.OnRewardedAdLoaded(ad, &network.place);
+    GetEngine().SetNetworkReachable(false);
+    EXPECT_EQ(ads.ShowVideoAd(nullptr), EAdState::NoInternet);
+    GetEngine().SetNetworkReachable(true);
+    Step(20);
+    ads.OnRewardedAdClosed(ad, &network.place);
+    EXPECT_EQ(network.requestCount, 1);
+    Step(1.1);
+    EXPECT_EQ(network.requestCount, 2);
+}
+
+} // namespace
+} // namespace Orvane
