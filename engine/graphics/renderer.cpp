@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/font.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture_cache.h"
