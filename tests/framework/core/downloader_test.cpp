@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -37,6 +38,7 @@ struct ResourceConfig : IResourceConfig {
 class DownloaderTest : public ::testing::Test, public Trackable {
 protected:
     void SetUp() override {
+        setenv("no_proxy", "127.0.0.1", 1);
         server.Get("/whole(.*)", [this](const httplib::Request& request, httplib::Response& response) {
             response.set_header("Content-Disposition", "attachment; filename=x." + request.matches[1].str());
             response.set_content(bundle, "application/octet-stream");
