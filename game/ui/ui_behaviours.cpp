@@ -1,0 +1,13 @@
+#include "game/ui/ui_behaviours.h"
+
+#include "framework/presentation/ui/ui_domain_behaviours.h"
+#include "game/ui/widgets/widget_behaviours.h"
+
+namespace Pellory {
+
+void RegisterUiBehaviours(BehaviourRegistry& registry) {
+    RegisterUIDomainBehaviours(registry);
+    RegisterWidgetBehaviours(registry);
+}
+
+} // namespace Pellory

@@ -1,0 +1,42 @@
+#include "game/ui/widgets/toast_popup.h"
+
+#include "engine/animation/animation.h"
+#include "engine/ui/label.h"
+
+namespace Pellory {
+
+namespace {
+
+constexpr float STAY_SECONDS = 1.2f;
+constexpr float CLOSE_SECONDS = 0.33f;
+
+} // namespace
+
+void ToastPopup::Configure(const JsonView&) {
+    _toastText = Part<Label>("text");
+    _animation = Part<Animation>();
+    _backgroundRectTransform = Part<RectTransform>("background");
+}
+
+void ToastPopup::SetPosition(Vector2 position) {
+    RectTransform::Of(Object()).SetCanvasPosition(position);
+}
+
+void ToastPopup::SetData(std::string_view context) {
+    Object().SetAsLastSibling();
+    SetActive(true);
+    _toastText->SetText(context);
+    _backgroundRectTransform->SetWidth(_toastText->GetRect().WantedWidth() + BACKGROUND_ADD_SIZE);
+    _animation->Play("ToastAnimationOpen");
+    StartRoutine(HideLater());
+}
+
+Routine ToastPopup::HideLater() {
+    co_await NextFrame();
+    co_await WaitForSeconds(STAY_SECONDS);
+    _animation->Play("ToastAnimationClose");
+    co_await WaitForSeconds(CLOSE_SECONDS);
+    SetActive(false);
+}
+
+} // namespace Pellory

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "framework/presentation/ui/i_toast_item.h"
+#include "game/pellory.h"
+
+namespace Orvane {
+class Animation;
+class Label;
+class RectTransform;
+} // namespace Orvane
+
+namespace Pellory {
+
+/// One toast: it fits itself to its text, stays a moment and fades away.
+class ToastPopup final : public Behaviour, public IToastItem {
+public:
+    static constexpr float BACKGROUND_ADD_SIZE = 200.0f;
+
+    bool Activation() const override { return _activation; }
+    void SetActivation(bool activation) override { _activation = activation; }
+    Vector2 Position() const override { return Object().Position(); }
+    void SetPosition(Vector2 position) override;
+    void SetData(std::string_view context) override;
+    void Initialization() override {}
+
+private:
+    void Configure(const JsonView& settings) override;
+    Routine HideLater();
+
+    Label* _toastText = nullptr;
+    Animation* _animation = nullptr;
+    RectTransform* _backgroundRectTransform = nullptr;
+    bool _activation = false;
+};
+
+} // namespace Pellory
