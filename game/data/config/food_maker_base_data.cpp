@@ -20,7 +20,7 @@ void FoodMakerBaseData::Fields(Archive& archive) {
         _foodSprite = FoodSpriteName(_foodType);
     }
     if (_foodMakerSprite.empty()) {
-        _foodMakerSprite = _foodSprite;
+        _foodMakerSprite = "stations/" + ToSnakeCase(EnumName(_foodType));
     }
 }
 
