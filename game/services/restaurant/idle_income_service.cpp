@@ -1,0 +1,136 @@
+#include "game/services/restaurant/idle_income_service.h"
+
+#include <algorithm>
+
+#include "game/data/common/event_extension.h"
+#include "game/data/keys/audio_key.h"
+#include "game/services/abstraction/i_currency_service.h"
+#include "game/services/abstraction/i_gameplay_service.h"
+#include "game/services/abstraction/i_idle_income_screen.h"
+#include "game/services/abstraction/i_level_service.h"
+#include "game/services/abstraction/i_restaurants_service.h"
+#include "game/services/abstraction/i_time_service.h"
+
+namespace Pellory {
+namespace {
+
+constexpr float STAMP_INTERVAL_SECONDS = 15.0f;
+
+/// A stamp that was never written, or that lies ahead because the clock was set back, is no absence.
+TimeSpan Absence(DateTime stamp, DateTime now) {
+    return stamp == DateTime::MinValue() || stamp > now ? TimeSpan() : now - stamp;
+}
+
+} // namespace
+
+IdleIncomeService::IdleIncomeService(ITimeService& timeService, IAudioEffect& audioEffect,
+                                     IGameplayService& gameplayService, ICurrencyService& currencyService,
+                                     IRestaurantsService& restaurantsService, IEvent& eventSystem, IScreenStack& screen,
+                                     ITimerTask& timerTask, ILevelService& levelService, Engine& engine)
+    : _timeService(timeService),
+      _audioEffect(audioEffect),
+      _gameplayService(gameplayService),
+      _currencyService(currencyService),
+      _restaurantsService(restaurantsService),
+      _screen(screen),
+      _timerTask(timerTask),
+      _levelService(levelService),
+      _deviceClock(engine.Clock()) {
+    ListenToEvent<EEventType::OnApplicationStateChange>(eventSystem,
+                                                        {this, &IdleIncomeService::OnApplicationStateChange});
+}
+
+TimeSpan IdleIncomeService::IdleCoinDelta() const {
+    return Mode() == EGamplayType::None ? TimeSpan() : Absence(LastStamp(), Now());
+}
+
+bool IdleIncomeService::HasIdleIncome() const {
+    return Absence(LastStamp(), _deviceClock.UtcNow()) > IDLE_MIN_TIME;
+}
+
+bool IdleIncomeService::HasFocusIdleCoin() const {
+    return _unFocusTime && _deviceClock.UtcNow() - *_unFocusTime > IDLE_MIN_TIME;
+}
+
+void IdleIncomeService::ConsumeIdleCoin(int multi) {
+    _audioEffect.PlayEffect(AudioKey::CoinFall);
+    _currencyService.AddCoinWithoutBooster(std::exchange(_unAchievedIncome, {}) * multi);
+}
+
+DateTime IdleIncomeService::FlushIdleCoin() {
+    return std::exchange(_unFocusTime, std::nullopt).value_or(_deviceClock.UtcNow());
+}
+
+void IdleIncomeService::ShowIdleScreen(TimeSpan deltaTime) {
+    if (deltaTime <= TimeSpan()) {
+        return;
+    }
+    const CurrencyCarrier income =
+        _restaurantsService.RestaurantPersecIncome().TimesSeconds(std::min(deltaTime, MaxTime).TotalSeconds());
+
+    if (auto* open = _screen.FindScreenInStack<IIdleIncomeScreen>(IIdleIncomeScreen::SCREEN_NAME)) {
+        _unAchievedIncome += income;
+        open->AddTime(deltaTime, MaxTime);
+        return;
+    }
+    _unAchievedIncome = income;
+    auto* shown = _screen.ShowScreen<IIdleIncomeScreen>(IIdleIncomeScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
+                                                        EPreviousScreenAct::None,
+                                                        {this, &IdleIncomeService::StartIdleCoinProcess});
+    if (shown) {
+        shown->SetData(deltaTime, MaxTime);
+    }
+}
+
+void IdleIncomeService::StartIdleCoinProcess() {
+    if (Mode() == EGamplayType::None) {
+        return;
+    }
+    Stamp();
+    _timerTask.StartLoopTimerTask({this, &IdleIncomeService::Stamp}, STAMP_INTERVAL_SECONDS);
+    _isIdleTimerStart = true;
+}
+
+void IdleIncomeService::StopIdleCoinProcess() {
+    if (std::exchange(_isIdleTimerStart, false)) {
+        _timerTask.StopLoopTimerTask({this, &IdleIncomeService::Stamp});
+    }
+}
+
+EGamplayType IdleIncomeService::Mode() const {
+    return _gameplayService.CurrentGameplayType();
+}
+
+DateTime IdleIncomeService::Now() const {
+    return Mode() == EGamplayType::Normal ? _deviceClock.UtcNow() : _timeService.UtcNow();
+}
+
+DateTime IdleIncomeService::LastStamp() const {
+    return Mode() == EGamplayType::Normal ? _timeService.DefaultIdleCoin() : _timeService.FestivalIdleCoin();
+}
+
+void IdleIncomeService::Stamp() {
+    if (Mode() == EGamplayType::Normal) {
+        _timeService.UpdateIdelCoin(Now());
+    } else {
+        _timeService.UpdateFestivalIdelCoin(Now());
+    }
+}
+
+void IdleIncomeService::OnApplicationStateChange(bool hasFocus) {
+    if (!hasFocus) {
+        _unFocusTime = Now();
+        return;
+    }
+    // In a festival the pause is kept for its flow, which pays once it has checked the clock.
+    if (Mode() != EGamplayType::Normal) {
+        return;
+    }
+    const DateTime pausedAt = FlushIdleCoin();
+    const TimeSpan absence = _deviceClock.UtcNow() - pausedAt;
+    if (absence > IDLE_MIN_TIME && _levelService.CurrentLevelConfigurationData()) {
+        ShowIdleScreen(absence);
+    }
+}
+
+} // namespace Pellory
