@@ -7,11 +7,11 @@ namespace Pellory {
 
 void LocalizationUpdateTextHandler::Configure(const JsonView& settings) {
     if (settings.IsText()) {
-        _localizationTextTable.push_back({settings.As<std::string>(), Part<Label>()});
+        _localizationTextTable.emplace_back(*Part<Label>(), settings.As<std::string>());
         return;
     }
     for (const auto& [part, key] : settings.Members()) {
-        _localizationTextTable.push_back({key.As<std::string>(), Part<Label>(part)});
+        _localizationTextTable.emplace_back(*Part<Label>(part), key.As<std::string>());
     }
 }
 
@@ -37,8 +37,8 @@ void LocalizationUpdateTextHandler::UpdateTextsLanguage() {
     if (!_localize) {
         return;
     }
-    for (const auto& [key, label] : _localizationTextTable) {
-        label->SetText(_localize->GetTermTranslation(key));
+    for (const LocalizaTextData& entry : _localizationTextTable) {
+        entry.GetLabel().SetText(_localize->GetTermTranslation(entry.Key()));
     }
 }
 

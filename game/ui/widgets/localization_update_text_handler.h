@@ -1,15 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
 #include "framework/presentation/localize/i_localize.h"
-#include "game/pellory.h"
-
-namespace Orvane {
-class Label;
-} // namespace Orvane
+#include "game/ui/widgets/localiza_text_data.h"
 
 namespace Pellory {
 
@@ -20,11 +15,6 @@ public:
     void UpdateTextsLanguage();
 
 private:
-    struct LabelledTerm {
-        std::string key;
-        Label* label;
-    };
-
     void Configure(const JsonView& settings) override;
     void Awake() override { Subscribe(); }
     /// Pooled objects are made before the services can be reached, so they try again here.
@@ -32,7 +22,7 @@ private:
     void OnDestroy() override;
     void Subscribe();
 
-    std::vector<LabelledTerm> _localizationTextTable;
+    std::vector<LocalizaTextData> _localizationTextTable;
     Handle<ILocalize> _localize;
 };
 
