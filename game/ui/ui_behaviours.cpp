@@ -1,6 +1,7 @@
 #include "game/ui/ui_behaviours.h"
 
 #include "framework/presentation/ui/ui_domain_behaviours.h"
+#include "game/ui/shop/shop_behaviours.h"
 #include "game/ui/widgets/widget_behaviours.h"
 
 namespace Pellory {
@@ -8,6 +9,7 @@ namespace Pellory {
 void RegisterUiBehaviours(BehaviourRegistry& registry) {
     RegisterUIDomainBehaviours(registry);
     RegisterWidgetBehaviours(registry);
+    RegisterShopBehaviours(registry);
 }
 
 } // namespace Pellory

@@ -103,6 +103,10 @@ def _cards():
             56,
             60,
         )
+    for name in ("blue", "gold", "green", "pink", "purple"):
+        color = COLORS[name]
+        face = rect(16, 16, 128, 118, 18, light(color, 0.62), line=0) + shine("M28 52V40Q28 28 42 28", 6, 0.8)
+        _sliced(f"tile_{name}", 160, 160, _slab(160, 160, 32, color, 12) + face, 56, 60)
     save(
         "ui/card_back",
         200,

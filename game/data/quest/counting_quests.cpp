@@ -18,14 +18,9 @@ void EarnCoinFromInvestorQuest::Fields(Archive& archive) {
     archive.Required("_coinEarn", _coinEarn);
 }
 
-void EarnCoinFromInvestorQuest::Subscribe() {
-    ListenToEvent<EEventType::OnGetCoinFromInvestor>(EventSystem(),
-                                                     {this, &EarnCoinFromInvestorQuest::OnGetCoinFromInvestor});
-}
-
-void EarnCoinFromInvestorQuest::Unsubscribe() {
-    RemoveEventListener<EEventType::OnGetCoinFromInvestor>(EventSystem(),
-                                                           {this, &EarnCoinFromInvestorQuest::OnGetCoinFromInvestor});
+void EarnCoinFromInvestorQuest::SetListening(bool isListening) {
+    SetEventListener<EEventType::OnGetCoinFromInvestor>(EventSystem(), isListening,
+                                                        {this, &EarnCoinFromInvestorQuest::OnGetCoinFromInvestor});
 }
 
 void EarnCoinFromInvestorQuest::OnGetCoinFromInvestor(CurrencyCarrier amount) {
@@ -46,14 +41,10 @@ void EmployeeCountQuest::Fields(Archive& archive) {
     archive.Required("_workerCount", _workerCount);
 }
 
-void EmployeeCountQuest::Subscribe() {
-    ListenToEvent<EEventType::OnWaiterAdded>(EventSystem(), {this, &EmployeeCountQuest::OnEmployeeAdded});
-    ListenToEvent<EEventType::OnChefAdded>(EventSystem(), {this, &EmployeeCountQuest::OnEmployeeAdded});
-}
-
-void EmployeeCountQuest::Unsubscribe() {
-    RemoveEventListener<EEventType::OnWaiterAdded>(EventSystem(), {this, &EmployeeCountQuest::OnEmployeeAdded});
-    RemoveEventListener<EEventType::OnChefAdded>(EventSystem(), {this, &EmployeeCountQuest::OnEmployeeAdded});
+void EmployeeCountQuest::SetListening(bool isListening) {
+    SetEventListener<EEventType::OnWaiterAdded>(EventSystem(), isListening,
+                                                {this, &EmployeeCountQuest::OnEmployeeAdded});
+    SetEventListener<EEventType::OnChefAdded>(EventSystem(), isListening, {this, &EmployeeCountQuest::OnEmployeeAdded});
 }
 
 void EmployeeCountQuest::OnEmployeeAdded(int count) {
@@ -74,12 +65,9 @@ void ServeCustomerQuest::Fields(Archive& archive) {
     archive.Required("_recipeCount", _recipeCount);
 }
 
-void ServeCustomerQuest::Subscribe() {
-    ListenToEvent<EEventType::OnRecipeComplete>(EventSystem(), {this, &ServeCustomerQuest::OnRecipeComplete});
-}
-
-void ServeCustomerQuest::Unsubscribe() {
-    RemoveEventListener<EEventType::OnRecipeComplete>(EventSystem(), {this, &ServeCustomerQuest::OnRecipeComplete});
+void ServeCustomerQuest::SetListening(bool isListening) {
+    SetEventListener<EEventType::OnRecipeComplete>(EventSystem(), isListening,
+                                                   {this, &ServeCustomerQuest::OnRecipeComplete});
 }
 
 void ServeCustomerQuest::OnRecipeComplete() {
@@ -100,14 +88,9 @@ void UnlockFestivalChunkQuest::Fields(Archive& archive) {
     archive.Required("_chunkName", _chunkName);
 }
 
-void UnlockFestivalChunkQuest::Subscribe() {
-    ListenToEvent<EEventType::OnUnlockFestivalChunk>(EventSystem(),
-                                                     {this, &UnlockFestivalChunkQuest::OnUnlockFestivalChunk});
-}
-
-void UnlockFestivalChunkQuest::Unsubscribe() {
-    RemoveEventListener<EEventType::OnUnlockFestivalChunk>(EventSystem(),
-                                                           {this, &UnlockFestivalChunkQuest::OnUnlockFestivalChunk});
+void UnlockFestivalChunkQuest::SetListening(bool isListening) {
+    SetEventListener<EEventType::OnUnlockFestivalChunk>(EventSystem(), isListening,
+                                                        {this, &UnlockFestivalChunkQuest::OnUnlockFestivalChunk});
 }
 
 void UnlockFestivalChunkQuest::OnUnlockFestivalChunk(std::string_view chunkName) {
@@ -129,14 +112,9 @@ void UnlockProductQuest::Fields(Archive& archive) {
     archive.Required("_unlockCount", _unlockCount);
 }
 
-void UnlockProductQuest::Subscribe() {
-    ListenToEvent<EEventType::OnNewFoodmakerUnlocked>(EventSystem(),
-                                                      {this, &UnlockProductQuest::OnNewFoodmakerUnlocked});
-}
-
-void UnlockProductQuest::Unsubscribe() {
-    RemoveEventListener<EEventType::OnNewFoodmakerUnlocked>(EventSystem(),
-                                                            {this, &UnlockProductQuest::OnNewFoodmakerUnlocked});
+void UnlockProductQuest::SetListening(bool isListening) {
+    SetEventListener<EEventType::OnNewFoodmakerUnlocked>(EventSystem(), isListening,
+                                                         {this, &UnlockProductQuest::OnNewFoodmakerUnlocked});
 }
 
 void UnlockProductQuest::OnNewFoodmakerUnlocked() {

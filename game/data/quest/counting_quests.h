@@ -13,8 +13,7 @@ public:
     void Fields(Archive& archive) override;
 
 private:
-    void Subscribe() override;
-    void Unsubscribe() override;
+    void SetListening(bool isListening) override;
     void OnGetCoinFromInvestor(CurrencyCarrier amount);
 
     CurrencyCarrier _coinEarn;
@@ -28,8 +27,7 @@ public:
     void Fields(Archive& archive) override;
 
 private:
-    void Subscribe() override;
-    void Unsubscribe() override;
+    void SetListening(bool isListening) override;
     void OnEmployeeAdded(int count);
 
     int _workerCount = 0;
@@ -43,8 +41,7 @@ public:
     void Fields(Archive& archive) override;
 
 private:
-    void Subscribe() override;
-    void Unsubscribe() override;
+    void SetListening(bool isListening) override;
     void OnRecipeComplete();
 
     int _recipeCount = 0;
@@ -58,8 +55,7 @@ public:
     void Fields(Archive& archive) override;
 
 private:
-    void Subscribe() override;
-    void Unsubscribe() override;
+    void SetListening(bool isListening) override;
     void OnUnlockFestivalChunk(std::string_view chunkName);
 
     std::string _chunkName;
@@ -73,8 +69,7 @@ public:
     void Fields(Archive& archive) override;
 
 private:
-    void Subscribe() override;
-    void Unsubscribe() override;
+    void SetListening(bool isListening) override;
     void OnNewFoodmakerUnlocked();
 
     int _unlockCount = 0;

@@ -57,13 +57,9 @@ void LevelUpAllFoodMakerQuest::Fields(Archive& archive) {
     archive.Required("_maxLevel", _maxLevel);
 }
 
-void LevelUpAllFoodMakerQuest::Subscribe() {
-    ListenToEvent<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpAllFoodMakerQuest::OnDeviceUpgraded});
-}
-
-void LevelUpAllFoodMakerQuest::Unsubscribe() {
-    RemoveEventListener<EEventType::OnDeviceUpgraded>(EventSystem(),
-                                                      {this, &LevelUpAllFoodMakerQuest::OnDeviceUpgraded});
+void LevelUpAllFoodMakerQuest::SetListening(bool isListening) {
+    SetEventListener<EEventType::OnDeviceUpgraded>(EventSystem(), isListening,
+                                                   {this, &LevelUpAllFoodMakerQuest::OnDeviceUpgraded});
 }
 
 void LevelUpAllFoodMakerQuest::OnDeviceUpgraded(EFoodType, int) {
@@ -90,12 +86,9 @@ void LevelUpFoodMakerQuests::Fields(Archive& archive) {
     archive.Required("_maxLevel", _maxLevel);
 }
 
-void LevelUpFoodMakerQuests::Subscribe() {
-    ListenToEvent<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpFoodMakerQuests::OnDeviceUpgraded});
-}
-
-void LevelUpFoodMakerQuests::Unsubscribe() {
-    RemoveEventListener<EEventType::OnDeviceUpgraded>(EventSystem(), {this, &LevelUpFoodMakerQuests::OnDeviceUpgraded});
+void LevelUpFoodMakerQuests::SetListening(bool isListening) {
+    SetEventListener<EEventType::OnDeviceUpgraded>(EventSystem(), isListening,
+                                                   {this, &LevelUpFoodMakerQuests::OnDeviceUpgraded});
 }
 
 void LevelUpFoodMakerQuests::OnDeviceUpgraded(EFoodType foodType, int previousLevel) {
@@ -120,12 +113,8 @@ void SellProductQuest::Fields(Archive& archive) {
     archive.Required("_productCount", _productCount);
 }
 
-void SellProductQuest::Subscribe() {
-    ListenToEvent<EEventType::OnSellFood>(EventSystem(), {this, &SellProductQuest::OnSellFood});
-}
-
-void SellProductQuest::Unsubscribe() {
-    RemoveEventListener<EEventType::OnSellFood>(EventSystem(), {this, &SellProductQuest::OnSellFood});
+void SellProductQuest::SetListening(bool isListening) {
+    SetEventListener<EEventType::OnSellFood>(EventSystem(), isListening, {this, &SellProductQuest::OnSellFood});
 }
 
 void SellProductQuest::OnSellFood(EFoodType foodType) {

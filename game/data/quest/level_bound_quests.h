@@ -40,8 +40,7 @@ public:
     void Fields(Archive& archive) override;
 
 private:
-    void Subscribe() override;
-    void Unsubscribe() override;
+    void SetListening(bool isListening) override;
     void OnDeviceUpgraded(EFoodType foodType, int previousLevel);
     int SumOfLevels() const { return _maxLevel * static_cast<int>(FoodTypes().size()); }
 
@@ -57,8 +56,7 @@ public:
     void Fields(Archive& archive) override;
 
 private:
-    void Subscribe() override;
-    void Unsubscribe() override;
+    void SetListening(bool isListening) override;
     void OnDeviceUpgraded(EFoodType foodType, int previousLevel);
 
     int _foodmakerNumber = 0;
@@ -73,8 +71,7 @@ public:
     void Fields(Archive& archive) override;
 
 private:
-    void Subscribe() override;
-    void Unsubscribe() override;
+    void SetListening(bool isListening) override;
     void OnSellFood(EFoodType foodType);
 
     int _foodmakerNumber = 0;

@@ -22,13 +22,13 @@ void QuestBaseClass::SetData(int index, const QuestData&) {
 
 void QuestBaseClass::AddQuestEventListeners() {
     if (!IsQuestCompleted() && !std::exchange(_isListening, true)) {
-        Subscribe();
+        SetListening(true);
     }
 }
 
 void QuestBaseClass::RemoveQuestEventListeners() {
     if (std::exchange(_isListening, false)) {
-        Unsubscribe();
+        SetListening(false);
     }
 }
 

@@ -30,8 +30,7 @@ public:
     virtual void Fields(Archive& archive);
 
 protected:
-    virtual void Subscribe() = 0;
-    virtual void Unsubscribe() = 0;
+    virtual void SetListening(bool isListening) = 0;
 
     IEvent& EventSystem() const { return *_event; }
     ILocalize& LocalizeSystem() const { return *_localize; }

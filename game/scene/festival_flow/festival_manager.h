@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/core/state_machine/i_state_machine.h"
+#include "framework/core/task/i_update_task.h"
+#include "game/scene/festival_flow/festival_flow_services.h"
+
+namespace Pellory {
+
+/// Takes the player into the festival's restaurant and out again, and watches the connection and the clock meanwhile.
+class FestivalManager final : public Trackable {
+public:
+    FestivalManager();
+    ~FestivalManager();
+
+    auto Injected() { return std::tuple_cat(_services.Members(), std::tie(_stateMachine)); }
+    void Initialization(IUpdateTask& updateTask);
+
+private:
+    struct Flow;
+
+    void ManagerUpdate();
+    void LoadCurrnetFestival();
+
+    FestivalFlowServices _services;
+    IStateMachine* _stateMachine = nullptr;
+    std::unique_ptr<Flow> _flow;
+};
+
+} // namespace Pellory

@@ -1,0 +1,120 @@
+#include "game/scene/festival_flow/festival_states.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/engine.h"
+#include "framework/presentation/analytic/analytic_extension.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/festival/festival_session_data.h"
+#include "game/data/keys/analytic_keys.h"
+#include "game/data/keys/localize_key.h"
+#include "game/data/keys/sprite_collection_key.h"
+#include "game/services/abstraction/i_authentication_service.h"
+#include "game/services/abstraction/i_festival_service.h"
+#include "game/services/abstraction/i_idle_income_service.h"
+#include "game/services/abstraction/i_level_service.h"
+#include "game/services/abstraction/i_loading_screen.h"
+#include "game/services/abstraction/i_resource_service.h"
+#include "game/services/abstraction/i_time_service.h"
+
+namespace Pellory {
+namespace {
+
+constexpr TimeSpan FETCH_FESTIVAL_INTERVAL = TimeSpan::FromSeconds(300);
+constexpr std::string_view WEAK_CONNECTION_SCREEN = "WeakConnectionScreen";
+constexpr std::string_view CONNECTION_LOST_SCREEN = "ConnectionLostScreen";
+constexpr std::string_view RESULT_SCREEN = "FestivalResultScreen";
+
+} // namespace
+
+FestivalIdleState::FestivalIdleState(const FestivalFlowServices& services)
+    : FestivalFlowState(services), _targetTime(services.engine->Clock().UtcNow()) {}
+
+void FestivalIdleState::OnStateUpdate() {
+    if (!_services.authentication->IsAuthenticate() || !_services.gameClock->HasRemoteTime()) {
+        return;
+    }
+    IFestivalService& festival = *_services.festival;
+    if (festival.HasFestival()) {
+        if (festival.CanStartFestival()) {
+            festival.ActiveFestival();
+        } else if (festival.CanEndFestival()) {
+            festival.CloseFestival();
+            festival.ClearFestivalLevelData();
+        }
+    }
+    if (!_isFetching && _targetTime < _services.gameClock->UtcNow()) {
+        _isFetching = true;
+        _services.resources->FetchFestivalData({this, &FestivalIdleState::ReceiveFestivalData});
+    }
+}
+
+void FestivalIdleState::ReceiveFestivalData(const FestivalSessionData& session, EResourceFetchState state) {
+    _isFetching = false;
+    if (state != EResourceFetchState::Success || !_services.gameClock->IsTimeValid()) {
+        _targetTime = _services.engine->Clock().UtcNow() + FETCH_FESTIVAL_INTERVAL;
+        return;
+    }
+    // One good answer serves the whole run.
+    _targetTime = DateTime::MaxValue();
+
+    IFestivalService& festival = *_services.festival;
+    if (session.id != festival.EndFestivalId() && session.endDate > _services.gameClock->UtcNow() &&
+        CanOverrideRunningFestivalData(session)) {
+        Log::Info("set festival data");
+        BroadcastEvent<EEventType::OnReceiveFestivalData>(*_services.event, session);
+        if (festival.HasFestival()) {
+            festival.CheckPendingContent();
+        }
+    }
+}
+
+bool FestivalIdleState::CanOverrideRunningFestivalData(const FestivalSessionData& session) const {
+    return session.id != _services.festival->CurrentFestivalId() ||
+           _services.festival->LastDataVersion() < session.dataVersion;
+}
+
+void LoadingFestivalState::OnEnterState(IState&) {
+    if (auto* screen = _services.screens->ShowScreen<ILoadingScreen>(
+            ILoadingScreen::SCREEN_NAME, ECanvasType::ScreenCanvas, EPreviousScreenAct::None,
+            {_services.level, &ILevelService::PlayLevelMusic})) {
+        screen->SetData(_services.sprites->GetPersistSprite(SpriteCollectionKey::FestivalBanner),
+                        _services.localize->GetTermTranslation(LocalizeKey::Loading));
+    }
+}
+
+void WaitingOnlineState::OnEnterState(IState&) {
+    _services.screens->ShowScreen(WEAK_CONNECTION_SCREEN, ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+}
+
+void WaitingOnlineState::OnExitState(IState&) {
+    _services.screens->CloseScreen(WEAK_CONNECTION_SCREEN, true);
+    IIdleIncomeService& idleIncome = *_services.idleIncome;
+    const bool isIncomeWaiting = idleIncome.HasFocusIdleCoin();
+    const DateTime awaySince = idleIncome.FlushIdleCoin();
+    if (isIncomeWaiting) {
+        idleIncome.ShowIdleScreen(_services.engine->Clock().UtcNow() - awaySince);
+    }
+}
+
+void FestivalDisconnectState::OnEnterState(IState&) {
+    _services.screens->ShowScreen(CONNECTION_LOST_SCREEN, ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+}
+
+void FestivalDisconnectState::OnExitState(IState&) {
+    _services.screens->CloseScreen(CONNECTION_LOST_SCREEN, true);
+}
+
+void EndFestivalState::OnEnterState(IState&) {
+    using namespace AnalyticKeys::Festival;
+    BroadcastEvent<EEventType::OnBackToMainLevel>(*_services.event);
+    _services.festival->CloseFestival();
+    _services.screens->ClearScreens(false);
+    _services.screens->ShowScreen(RESULT_SCREEN, ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+    AnalyticExtension::CustomEvent(*_services.analytic, FESTIVAL_STATE, START, START, END, END);
+}
+
+void EndFestivalState::OnExitState(IState&) {
+    _services.festival->ClearFestivalLevelData();
+}
+
+} // namespace Pellory

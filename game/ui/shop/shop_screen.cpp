@@ -1,0 +1,64 @@
+#include "game/ui/shop/shop_screen.h"
+
+#include "engine/ui/button.h"
+#include "framework/presentation/analytic/analytic_extension.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/keys/analytic_keys.h"
+#include "game/services/abstraction/i_advertise_service.h"
+#include "game/services/abstraction/i_currency_service.h"
+#include "game/services/abstraction/i_level_service.h"
+#include "game/services/abstraction/i_pack_offers_service.h"
+#include "game/ui/shop/shop_item_pack_offer.h"
+
+namespace Pellory {
+
+void ShopScreen::Configure(const JsonView&) {
+    _shopItems = Object().GetBehavioursInChildren<ShopItemBase>();
+    _offerItems = Object().GetBehavioursInChildren<ShopItemPackOfferBase>();
+    _noAdsObject = Part("no_ads");
+    Part<Button>("closeButton")->Clicked.Add({this, &ShopScreen::OnCloseButtonClicked});
+}
+
+void ShopScreen::OnInitialized() {
+    BaseScreenItem::OnInitialized();
+    IServiceProvider& services = *ServiceProvider();
+    services.SetProperties(_advertiseService, _event, _levelService, _analytic, _packOffersService);
+    _wallet.Initialize(*Part<Label>("coins/label"), *Part<Label>("gems/label"), *_event,
+                       services.GetRequiredService<ICurrencyService>());
+    for (ShopItemBase* item : _shopItems) {
+        item->Initialization(services);
+    }
+}
+
+void ShopScreen::OnShow(Action<> onClose, bool showAnimation) {
+    BaseScreenItem::OnShow(std::move(onClose), showAnimation);
+    _wallet.SetFollowing(true);
+    for (ShopItemBase* item : _shopItems) {
+        item->OnShow();
+    }
+    for (ShopItemPackOfferBase* offer : _offerItems) {
+        offer->SetActive(_packOffersService->CanShowOfferPackIcon(offer->OfferType()));
+    }
+    _noAdsObject->SetActive(!_advertiseService->IsNoAds());
+    Report(AnalyticKeys::SHOP_START);
+}
+
+void ShopScreen::OnClose(float delay) {
+    BaseScreenItem::OnClose(delay);
+    _wallet.SetFollowing(false);
+    for (ShopItemBase* item : _shopItems) {
+        item->OnClose();
+    }
+    BroadcastEvent<EEventType::OnScreenClosed>(*_event, SCREEN_NAME);
+}
+
+void ShopScreen::OnCloseButtonClicked() {
+    CloseSelf();
+    Report(AnalyticKeys::SHOP_CLOSE);
+}
+
+void ShopScreen::Report(std::string_view key) const {
+    AnalyticExtension::CustomEvent(*_analytic, AnalyticKeys::CreateKey(key, _levelService->ActiveLevelIndex()));
+}
+
+} // namespace Pellory

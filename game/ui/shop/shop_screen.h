@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/presentation/analytic/i_analytic.h"
+#include "framework/presentation/ui/base_screen_item.h"
+#include "game/ui/shop/wallet_labels.h"
+
+namespace Pellory {
+
+class IAdvertiseService;
+class ILevelService;
+class IPackOffersService;
+class ShopItemBase;
+class ShopItemPackOfferBase;
+
+/// The shop's shelves: open offers first, then chests, coins and gems.
+class ShopScreen final : public BaseScreenItem {
+public:
+    static constexpr std::string_view SCREEN_NAME = "ShopScreen";
+
+    std::string_view ScreenName() const override { return SCREEN_NAME; }
+    bool HasBlackScreen() const override { return false; }
+
+    void OnInitialized() override;
+    void OnShow(Action<> onClose, bool showAnimation) override;
+    void OnClose(float delay) override;
+
+private:
+    void Configure(const JsonView& settings) override;
+    void OnCloseButtonClicked();
+    void Report(std::string_view key) const;
+
+    std::vector<ShopItemBase*> _shopItems;
+    std::vector<ShopItemPackOfferBase*> _offerItems;
+    SceneObject* _noAdsObject = nullptr;
+    WalletLabels _wallet;
+
+    IAdvertiseService* _advertiseService = nullptr;
+    IEvent* _event = nullptr;
+    ILevelService* _levelService = nullptr;
+    IAnalytic* _analytic = nullptr;
+    IPackOffersService* _packOffersService = nullptr;
+};
+
+} // namespace Pellory
