@@ -1,6 +1,7 @@
 #include "game/ui/ui_behaviours.h"
 
 #include "framework/presentation/ui/ui_domain_behaviours.h"
+#include "game/ui/cards/card_behaviours.h"
 #include "game/ui/shop/shop_behaviours.h"
 #include "game/ui/widgets/widget_behaviours.h"
 
@@ -10,6 +11,7 @@ void RegisterUiBehaviours(BehaviourRegistry& registry) {
     RegisterUIDomainBehaviours(registry);
     RegisterWidgetBehaviours(registry);
     RegisterShopBehaviours(registry);
+    RegisterCardBehaviours(registry);
 }
 
 } // namespace Pellory

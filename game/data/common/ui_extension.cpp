@@ -7,8 +7,6 @@
 namespace Pellory {
 namespace {
 
-constexpr float TOAST_SECONDS = 1.5f;
-
 Handle<ILocalize> sharedLocalize;
 Handle<IScreenStack> sharedScreenStack;
 

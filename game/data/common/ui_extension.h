@@ -11,6 +11,8 @@
 
 namespace Pellory::ToastExtension {
 
+inline constexpr float TOAST_SECONDS = 1.5f;
+
 /// Called at every start.
 void Initialize(ILocalize& localize);
 void ShowLocalizedToast(IToast& toast, std::string_view localizeKey);

@@ -1,0 +1,96 @@
+#include "game/services/tutorial/tutorial_canvas.h"
+
+#include "framework/core/task/i_update_task.h"
+#include "game/services/abstraction/i_idle_income_screen.h"
+
+namespace Pellory {
+
+void TutorialCanvas::Configure(const JsonView& /*settings*/) {
+    _tutorialCanvas = Part<Canvas>();
+    _tutorialHand = Part<RectTransform>("tutorialHand");
+    _animation = Part<Animation>("tutorialHand");
+    _blockPanel = Part("blockPanel");
+    _darkPanel = Part("darkPanel");
+}
+
+void TutorialCanvas::Initialazation(IServiceProvider& serviceProvider) {
+    _screens = serviceProvider.GetService<IScreenStack>();
+    serviceProvider.GetRequiredService<IUpdateTask>().RegisterUpdateTask({this, &TutorialCanvas::UpdateTask});
+}
+
+SceneObject* TutorialCanvas::Target() const {
+    return _pointer && IsShown() ? _pointer->target.Get() : nullptr;
+}
+
+void TutorialCanvas::SetArrowPosition(SceneObject& target, bool isInUI, bool isUpsideDown, bool isShowDarkPanel,
+                                      std::span<SceneObject* const> boldObjects) {
+    Hide();
+    _pointer = Pointer{&target, isInUI, isUpsideDown, isShowDarkPanel, {boldObjects.begin(), boldObjects.end()}};
+    UpdateTask();
+}
+
+void TutorialCanvas::SetArrowPosition(SceneObject& target, bool isInUI, bool isUpsideDown, bool isShowDarkPanel,
+                                      std::initializer_list<SceneObject*> boldObjects) {
+    SetArrowPosition(target, isInUI, isUpsideDown, isShowDarkPanel, std::span(boldObjects));
+}
+
+void TutorialCanvas::SetArrowDisable() {
+    Hide();
+    _pointer.reset();
+}
+
+void TutorialCanvas::UpdateTask() {
+    if (!_pointer) {
+        return;
+    }
+    if (_screens && _screens->IsScreenInList(IIdleIncomeScreen::SCREEN_NAME)) {
+        Hide();
+        return;
+    }
+    if (!IsShown()) {
+        Show();
+    }
+    FollowTarget();
+}
+
+void TutorialCanvas::Show() {
+    for (const Handle<SceneObject>& object : _pointer->boldObjects) {
+        if (object && _pointer->isInUI) {
+            _boldObjects.LiftInterface(*object, _tutorialCanvas->DrawOrder());
+        } else if (object) {
+            _boldObjects.LiftWorld(*object, _tutorialCanvas->DrawOrder());
+        }
+    }
+    _blockPanel->SetActive(true);
+    _darkPanel->SetActive(_pointer->isShowDarkPanel);
+    _tutorialHand->SetActive(true);
+    _tutorialHand->Object().SetLocalRotation(_pointer->isUpsideDown ? 180 : 0);
+    _animation->Play(TUTORIAL_ARROW_START_ANIMATION);
+    _animation->PlayQueued(TUTORIAL_ARROW_LOOP_ANIMATION);
+}
+
+void TutorialCanvas::Hide() {
+    _boldObjects.Restore();
+    _blockPanel->SetActive(false);
+    _darkPanel->SetActive(false);
+    _tutorialHand->SetActive(false);
+}
+
+void TutorialCanvas::FollowTarget() {
+    SceneObject* target = _pointer->target.Get();
+    if (!target) {
+        return;
+    }
+    // A popup that stands in the world is interface too, so the canvas decides the space, and not `isInUI`.
+    Canvas* canvas = target->GetBehaviourInParents<Canvas>();
+    if (canvas) {
+        canvas->RefreshLayout();
+    }
+    if (canvas && !canvas->IsInWorld()) {
+        _tutorialHand->SetCanvasPosition(target->Position());
+    } else {
+        _tutorialHand->SetOverWorldPoint(target->Position());
+    }
+}
+
+} // namespace Pellory
