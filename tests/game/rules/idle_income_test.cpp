@@ -1,0 +1,89 @@
+#include "game/services/abstraction/i_idle_income_service.h"
+#include "tests/game/rules/rules_fixture.h"
+
+namespace Pellory::RulesTesting {
+namespace {
+
+/// The restaurant earns one coin a second: 4 coins a dish, 2 s to cook, and the remote factor of a half.
+class IdleIncomeTest : public RulesFixture {
+protected:
+    void SetUp() override {
+        RulesFixture::SetUp();
+        Unlock(EFoodType::Donut);
+    }
+
+    IIdleIncomeService& Idle() const { return Get<IIdleIncomeService>(); }
+    double Offer() const { return ValueOf(Idle().UnAchievedIncome()); }
+
+    void Background(TimeSpan away) {
+        BroadcastEvent<EEventType::OnApplicationStateChange>(Bus(), false);
+        Clock().Advance(away);
+        BroadcastEvent<EEventType::OnApplicationStateChange>(Bus(), true);
+    }
+};
+
+TEST_F(IdleIncomeTest, PaysFromFiveMinutesUpToThreeHours) {
+    const std::pair<double, double> secondsAwayAndCoins[] = {{300, 0}, {301, 301}, {36'000, 10'800}, {-9'000, 0}};
+    for (const auto& [seconds, coins] : secondsAwayAndCoins) {
+        SCOPED_TRACE(seconds);
+        Background(TimeSpan::FromSeconds(seconds));
+        EXPECT_EQ(screens.idleScreen != nullptr, coins > 0);
+        EXPECT_NEAR(Offer(), coins, 1e-3);
+
+        Idle().StartIdleCoinProcess();
+        Relaunch();
+        Clock().Set(time.normalStamp + TimeSpan::FromSeconds(seconds));
+        EXPECT_EQ(Idle().HasIdleIncome(), coins > 0);
+        if (Idle().HasIdleIncome()) {
+            Idle().ShowIdleScreen(Idle().IdleCoinDelta());
+        }
+        EXPECT_NEAR(Offer(), coins, 1e-3);
+        Relaunch();
+    }
+}
+
+TEST_F(IdleIncomeTest, AStampThatWasNeverWrittenIsNoAbsence) {
+    EXPECT_FALSE(Idle().HasIdleIncome());
+    EXPECT_EQ(Idle().IdleCoinDelta(), TimeSpan());
+    EnterFestival();
+    EXPECT_FALSE(Idle().HasIdleIncome());
+    EXPECT_EQ(Idle().IdleCoinDelta(), TimeSpan());
+}
+
+TEST_F(IdleIncomeTest, ASecondAbsenceJoinsTheOpenOfferWhichIsPaidOnce) {
+    Background(TimeSpan::FromSeconds(400));
+    Background(TimeSpan::FromSeconds(350));
+    EXPECT_EQ(screens.idleScreen->shownTime, TimeSpan::FromSeconds(750));
+
+    screens.ClearScreens(true);
+    Idle().ConsumeIdleCoin(Idle().IdleCoinByAdvertiseMulti());
+    Idle().ConsumeIdleCoin(1);
+    EXPECT_EQ(Coins(), "2.25 K");
+    EXPECT_EQ(time.normalStamp, Clock().UtcNow());
+}
+
+TEST_F(IdleIncomeTest, TheStampFollowsTheClockOnlyWhileTheRestaurantRuns) {
+    Idle().StartIdleCoinProcess();
+    Step(40);
+    EXPECT_LT(Idle().IdleCoinDelta(), TimeSpan::FromSeconds(15));
+    Idle().StopIdleCoinProcess();
+    Step(20);
+    EXPECT_GT(Idle().IdleCoinDelta(), TimeSpan::FromSeconds(20));
+}
+
+TEST_F(IdleIncomeTest, ComingBackOffersNothingBetweenLevelsAndLeavesAFestivalToItsFlow) {
+    CloseLevel();
+    Background(TimeSpan::FromHours(1));
+    EXPECT_EQ(screens.idleScreen, nullptr);
+
+    EnterFestival();
+    const DateTime left = Clock().UtcNow();
+    Background(TimeSpan::FromHours(1));
+    EXPECT_EQ(screens.idleScreen, nullptr);
+    EXPECT_TRUE(Idle().HasFocusIdleCoin());
+    EXPECT_EQ(Idle().FlushIdleCoin(), left);
+    EXPECT_FALSE(Idle().HasFocusIdleCoin());
+}
+
+} // namespace
+} // namespace Pellory::RulesTesting
