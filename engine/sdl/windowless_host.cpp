@@ -16,8 +16,7 @@
 namespace Orvane {
 
 struct WindowlessHost::Devices {
-    Devices(int width, int height)
-: graphics(width, height) {}
+    Devices(int width, int height) : graphics(width, height) {}
 
     DiskFileSystem disk;
     SdlSurfaceDevice graphics;
@@ -93,6 +92,11 @@ void WindowlessHost::Away(TimeSpan span) {
     _engine->SetFocus(true);
 }
 
+void WindowlessHost::Redraw() {
+    _engine->Draw();
+    _devices->graphics.Finish();
+}
+
 Bitmap WindowlessHost::Capture() {
     _engine->Draw();
     return ToBitmap(&_devices->graphics.Finish());
@@ -108,6 +112,5 @@ void WindowlessHost::Shot(const std::filesystem::path& file) {
 int WindowlessHost::DrawnCount() const {
     return _engine->GetSystem<Renderer>().DrawnCount();
 }
-
 
 } // namespace Orvane

@@ -56,6 +56,8 @@ public:
     void Away(TimeSpan span);
 
     /// Draws the scene as it is, without moving time.
+    void Redraw();
+    /// The same, into a picture.
     Bitmap Capture();
     /// The same, into a PNG file; throws when it cannot be written.
     void Shot(const std::filesystem::path& file);
@@ -64,7 +66,6 @@ public:
 
 private:
     struct Devices;
-
 
     VirtualClock _clock;
     std::unique_ptr<Devices> _devices;

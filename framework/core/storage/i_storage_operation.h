@@ -16,6 +16,8 @@ public:
     /// Call every frame. Once the interval has passed, each call writes at most one model.
     virtual void StorageUpdate(float deltaTime) = 0;
     virtual void ForceSave() = 0;
+    /// Nothing more is written in this run, for when the models can no longer be trusted.
+    virtual void StopSaving() = 0;
 };
 
 } // namespace Orvane::inline StorageDomain

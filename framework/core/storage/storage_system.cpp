@@ -78,7 +78,7 @@ void StorageSystem::StoreValue(std::string_view key, StorageValue value) {
 
 void StorageSystem::StorageUpdate(float deltaTime) {
     _timeTmp += deltaTime;
-    if (_timeTmp <= static_cast<float>(_storageConfig.SavingInterval())) {
+    if (_isStopped || _timeTmp <= static_cast<float>(_storageConfig.SavingInterval())) {
         return;
     }
     WriteOnFile();
@@ -92,6 +92,9 @@ void StorageSystem::StorageUpdate(float deltaTime) {
 }
 
 void StorageSystem::ForceSave() {
+    if (_isStopped) {
+        return;
+    }
     WriteOnFile();
     for (std::size_t i = 0; i < _filesList.size(); ++i) {
         if (_filesList[i]->IsChanged()) {

@@ -33,6 +33,7 @@ public:
     Signal<std::string_view>& LogErrorListener() override { return _logErrorListener; }
     void StorageUpdate(float deltaTime) override;
     void ForceSave() override;
+    void StopSaving() override { _isStopped = true; }
 
 private:
     struct Loading {
@@ -67,6 +68,7 @@ private:
     std::set<std::filesystem::path> _damagedFiles;
     bool _isDataChange = false;
     float _timeTmp = 0.0f;
+    bool _isStopped = false;
     Signal<std::string_view> _logErrorListener;
 };
 

@@ -32,10 +32,12 @@ void GameSettings::Fields(Archive& archive) {
     }
 }
 
-std::vector<std::uint8_t> GameSettings::SaveKeyBytes() const {
-    std::vector<std::uint8_t> bytes(saveKey.size() / 2);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        std::from_chars(&saveKey[2 * i], &saveKey[2 * i] + 2, bytes[i], 16);
+std::string GameSettings::SaveKeyBytes() const {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < saveKey.size(); i += 2) {
+        unsigned byte = 0;
+        std::from_chars(&saveKey[i], &saveKey[i] + 2, byte, 16);
+        bytes.push_back(static_cast<char>(byte));
     }
     return bytes;
 }

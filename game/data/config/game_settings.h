@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/base/json.h"
 #include "game/pellory.h"
@@ -40,7 +38,7 @@ struct GameSettings {
 
     /// Throws DataError for a malformed key.
     void Fields(Archive& archive);
-    std::vector<std::uint8_t> SaveKeyBytes() const;
+    std::string SaveKeyBytes() const;
 };
 
 } // namespace Pellory

@@ -1,0 +1,90 @@
+#include "app/data_folder.h"
+
+#include <random>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/base/file_system.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "game/pellory.h"
+
+namespace Pellory {
+namespace {
+
+constexpr std::size_t DEVICE_ID_DIGITS = 32;
+
+[[noreturn]] void FailToWrite(const std::filesystem::path& folder, std::error_code error) {
+    throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder.string(), error.message()));
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::filesystem::path MakeWritableFolder(const std::filesystem::path& path) {
+    const std::filesystem::path folder = std::filesystem::absolute(path);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        FailToWrite(folder, error);
+    }
+    // The saves lie one level down. Better to refuse now than to lose an evening's play.
+    for (const std::filesystem::path& needed : {folder, folder / "0_Storage"}) {
+        if (access(needed.c_str(), R_OK | W_OK | X_OK) != 0 && errno != ENOENT) {
+            FailToWrite(needed, LastError());
+        }
+    }
+    return folder;
+}
+
+std::string ReadOrMakeDeviceId(const std::filesystem::path& file, const std::string& newDeviceId) {
+    DiskFileSystem disk;
+    const std::string stored(Trim(disk.Read(file).value_or("")));
+    if (stored.size() == DEVICE_ID_DIGITS) {
+        return stored;
+    }
+    if (!stored.empty()) {
+        // A new id would make the encrypted saves unreadable, so this is for the player to decide.
+        throw std::runtime_error(
+            fmt::format("{} is damaged: restore it, or delete it to get a new one", file.string()));
+    }
+    disk.Replace(file, newDeviceId + '\n');
+    return newDeviceId;
+}
+
+} // namespace
+
+DataFolder::Lock::Lock(const std::filesystem::path& folder)
+    : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (_descriptor < 0) {
+        FailToWrite(folder, LastError());
+    }
+    // A file system without locks is no reason to refuse.
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_descriptor);
+        throw std::runtime_error("Another game is already using the data folder " + folder.string());
+    }
+}
+
+DataFolder::Lock::~Lock() {
+    close(_descriptor);
+}
+
+DataFolder::DataFolder(const std::filesystem::path& path, const std::string& newDeviceId)
+    : _path(MakeWritableFolder(path)), _lock(_path), _deviceId(ReadOrMakeDeviceId(_path / "device-id", newDeviceId)) {
+    Log::SetFile(_path / "pellory.log");
+}
+
+DataFolder::~DataFolder() {
+    Log::SetFile({});
+}
+
+std::string DataFolder::RandomDeviceId() {
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}
+
+} // namespace Pellory

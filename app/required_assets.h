@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "game/pellory.h"
+
+namespace Pellory {
+
+/// Throws DataError for the first asset that is malformed, or that the game's tables name and the folder lacks.
+/// Most modules would log such a fault and carry on, and play would then go wrong, and be saved, much later.
+void CheckRequiredAssets(Assets& assets);
+
+} // namespace Pellory

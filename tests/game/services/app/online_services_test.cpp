@@ -1,0 +1,252 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/log.h"
+#include "game/data/app/app_update_data.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/config/game_settings.h"
+#include "game/data/config/remote_config_data.h"
+#include "game/services/app/addressable_content_database.h"
+#include "game/services/app/app_service.h"
+#include "game/services/app/authentication_service.h"
+#include "game/services/app/profile_service.h"
+#include "game/services/app/remote_service.h"
+#include "game/services/app/resource_service.h"
+#include "game/services/time/time_service.h"
+#include "platform/local/backend/backend_store.h"
+#include "platform/local/backend/local_backend.h"
+#include "platform/local/curl_http_client.h"
+#include "platform/local/local_device.h"
+#include "platform/local/local_remote_values.h"
+#include "platform/local/packaged_content.h"
+#include "tests/support/framework_fixture.h"
+
+namespace Pellory {
+namespace {
+
+using ::testing::ElementsAre;
+
+class OnlineServicesTest : public Testing::FrameworkFixture {
+protected:
+    void AddServices(ServiceCollection& services) override {
+        services.AddSingleton<GameSettings>(settings);
+        services.AddSingleton<IDevice>(device);
+        services.AddSingleton<IBackend>(backend.emplace(GetEngine(), DataDir().Path() / "backend.sqlite"));
+        services.AddSingleton<IHttpClient>(http.emplace(GetEngine()));
+        services.AddSingleton<IRemoteValues>(remoteValues.emplace(GetEngine()));
+        services.AddSingleton<IContentLoader>(content.emplace(GetEngine()));
+        services.AddSingleton<IAppService, AppService>();
+        services.AddSingleton<IResourceService, ResourceService>();
+        services.AddSingleton<IAuthenticationService, AuthenticationService>();
+        services.AddSingleton<IProfileService, ProfileService>();
+        services.AddSingleton<ITimeService, TimeService>();
+        services.AddSingleton<IRemoteService, RemoteService>();
+        services.AddSingleton<IAddressableContentDatabase, AddressableContentDatabase>();
+    }
+
+    void SetUp() override { Start(); }
+
+    void Login() {
+        Get<IAuthenticationService>().Authenticate(Get<IAppService>().UserId());
+        Step(0.2);
+    }
+
+    void RegainFocus() {
+        BroadcastEvent<EEventType::OnApplicationStateChange>(Get<IEvent>(), true);
+        Step(0.2);
+    }
+
+    GameSettings settings;
+    LocalDevice device{{"0123456789abcdef", "1.2.0", "test", {}}};
+    std::optional<LocalBackend> backend;
+    std::optional<CurlHttpClient> http;
+    std::optional<LocalRemoteValues> remoteValues;
+    std::optional<PackagedContent> content;
+};
+
+TEST_F(OnlineServicesTest, TimersRunOnAcrossARestart) {
+    const auto minutesLeft = [this](const char* key) {
+        return std::lround(Get<ITimeService>().RemainTime(key).TotalMinutes());
+    };
+    ITimeService* time = &Get<ITimeService>();
+    for (int i = 0; i < 25; ++i) {
+        EXPECT_TRUE(time->StartTime(std::to_string(i), TimeSpan::FromMinutes(10)));
+    }
+    EXPECT_FALSE(time->StartTime("0", TimeSpan::FromMinutes(99)));
+    Restart();
+
+    time = &Get<ITimeService>();
+    time->RefreshTime("1", TimeSpan::FromMinutes(20));
+    time->UpdateTime("24", TimeSpan::FromMinutes(20));
+    EXPECT_TRUE(time->EndTime("2"));
+    EXPECT_FALSE(time->EndTime("unknown"));
+    Restart(TimeSpan::FromMinutes(4));
+
+    EXPECT_THAT((std::array{minutesLeft("0"), minutesLeft("1"), minutesLeft("24"), minutesLeft("2")}),
+                ElementsAre(6, 26, 16, -4));
+    Get<ITimeService>().RefreshTime("2", TimeSpan::FromMinutes(5));
+    EXPECT_EQ(minutesLeft("2"), 5);
+    EXPECT_EQ(Get<ITimeService>().RemainTime("unknown"), TimeSpan::FromSeconds(-1));
+    EXPECT_EQ(Get<ITimeService>().RemainTime(""), TimeSpan());
+}
+
+TEST_F(OnlineServicesTest, TheFestivalIdleDateAloneIsWorthASave) {
+    Restart();
+    const DateTime stamp = Clock().UtcNow();
+    Get<ITimeService>().UpdateFestivalIdelCoin(stamp);
+    Restart();
+    EXPECT_EQ(Get<ITimeService>().FestivalIdleCoin(), stamp);
+}
+
+TEST_F(OnlineServicesTest, OnlyADeviceClockThatLagsAMinuteIsReplaced) {
+    auto& time = Get<ITimeService>();
+    Login();
+    Step(6);
+    ASSERT_TRUE(time.HasRemoteTime());
+    const auto secondsAhead = [&] { return (time.UtcNow() - Clock().UtcNow()).TotalSeconds(); };
+
+    Clock().Advance(TimeSpan::FromSeconds(-30));
+    EXPECT_EQ(secondsAhead(), 0);
+    Clock().Advance(TimeSpan::FromSeconds(-90));
+    EXPECT_NEAR(secondsAhead(), 120, 1);
+    Step(20);
+    EXPECT_NEAR(secondsAhead(), 120, 1) << "the online time goes on between answers";
+    Clock().Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(secondsAhead(), 0);
+
+    backend->SetAnswerDelay(EBackendCall::GetTime, 1.0f);
+    RegainFocus();
+    EXPECT_FALSE(time.HasRemoteTime());
+    Step(1);
+    EXPECT_TRUE(time.IsTimeValid());
+}
+
+TEST_F(OnlineServicesTest, PublishedValuesOverrideTheDefaults) {
+    auto& remote = Get<IRemoteService>();
+    DataDir().Write("remote_config.json", R"({"speed": "1.5", "level": {"a": 1}, "huge": 1e30, "word": "fast"})");
+    Await(remote.SetupRemoteConfig({RemoteConfigData({{"speed", 3}, {"tenth", 0.1f}, {"negative", -2.9f}})}));
+
+    EXPECT_EQ(remote.GetFloatValue("speed"), 1.5f);
+    EXPECT_EQ(remote.GetFloatValue("tenth"), 0.1f);
+    EXPECT_EQ(remote.GetFloatValue("word"), 0.0f);
+    EXPECT_EQ(remote.GetIntValue("negative"), -2);
+    EXPECT_EQ(remote.GetIntValue("huge"), INT_MAX);
+    EXPECT_FALSE(remote.GetBoolValue("negative"));
+    EXPECT_EQ(remote.GetStringRemoteValue("tenth"), "");
+    EXPECT_EQ(remote.GetJsonValue("level"), R"({"a":1})");
+    Step(0.2);
+
+    const Log::Capture log;
+    DataDir().Write("remote_config.json", "{broken");
+    RegainFocus();
+    EXPECT_EQ(remote.GetFloatValue("speed"), 1.5f);
+    EXPECT_TRUE(log.Contains("remote_config.json"));
+
+    DataDir().Write("remote_config.json", R"({"level": {"a": 2}})");
+    RegainFocus();
+    EXPECT_EQ(remote.GetFloatValue("speed"), 3.0f) << "a failed fetch does not block the next";
+    EXPECT_EQ(remote.GetJsonValue("level"), R"({"a":1})");
+}
+
+TEST_F(OnlineServicesTest, ADefaultGivenTwiceFailsTheSetUp) {
+    const RemoteConfigData table({{"speed", 3}});
+    EXPECT_THROW(Await(Get<IRemoteService>().SetupRemoteConfig({table, table})), DataError);
+}
+
+TEST_F(OnlineServicesTest, AFailedLoginIsRetriedAfterFifteenSeconds) {
+    auto& authentication = Get<IAuthenticationService>();
+    const Log::Capture log;
+    backend->SetFailing(EBackendCall::LoginWithCustomId, true);
+    Login();
+    EXPECT_THAT(log.Lines(), ElementsAre("LoginWithCustomId the service is unavailable"));
+    Step(14.5);
+    EXPECT_FALSE(authentication.CanAuthenticate());
+    Step(0.5);
+    EXPECT_TRUE(authentication.CanAuthenticate());
+
+    backend->SetFailing(EBackendCall::LoginWithCustomId, false);
+    Login();
+    EXPECT_TRUE(authentication.IsAuthenticate());
+    EXPECT_FALSE(authentication.CanAuthenticate());
+}
+
+TEST_F(OnlineServicesTest, TheUserIdAndAnAcceptedNameAreKept) {
+    const std::string userId = Get<IAppService>().UserId();
+    EXPECT_THAT(userId, ::testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    auto& profile = Get<IProfileService>();
+    EXPECT_EQ(profile.GetDisplayName(15), "Player-" + userId.substr(0, 8));
+
+    const Log::Capture log;
+    std::vector<ESetProfileState> answers;
+    const auto record = Action<ESetProfileState>::Unowned([&](ESetProfileState state) { answers.push_back(state); });
+    Login();
+    profile.SetDisplayName(" Zoé la cheffe ", record);
+    profile.SetDisplayName("Ignored", record);
+    Step(0.2);
+    profile.SetDisplayName("", record);
+    Step(0.2);
+    GetEngine().SetNetworkReachable(false);
+    profile.SetDisplayName("Offline", record);
+    EXPECT_THAT(answers,
+                ElementsAre(ESetProfileState::Success, ESetProfileState::Failed, ESetProfileState::NoInternet));
+
+    setup.host.seed = 99;
+    Restart();
+    EXPECT_EQ(Get<IAppService>().UserId(), userId);
+    EXPECT_EQ(Get<IProfileService>().GetDisplayName(3), "Zoé");
+}
+
+TEST_F(OnlineServicesTest, MalformedTitleDataIsADataError) {
+    Login();
+    backend->Store().PublishTitleData("UpdateData", R"({"newVersion": [})");
+    const Log::Capture log;
+    std::vector<EResourceFetchState> answers;
+    Get<IResourceService>().GetAppUpdateData(Action<const AppUpdateData&, EResourceFetchState>::Unowned(
+        [&](const AppUpdateData&, EResourceFetchState state) { answers.push_back(state); }));
+    Step(0.2);
+    EXPECT_THAT(answers, ElementsAre(EResourceFetchState::DataError));
+    EXPECT_EQ(log.Lines().size(), 1U);
+}
+
+TEST_F(OnlineServicesTest, VersionsAreComparedPartByPart) {
+    auto& app = Get<IAppService>();
+    for (const auto& [left, right, isUpper] : {std::tuple{"1.10", "1.9", true},
+                                               {"1.3", "1.2.9", true},
+                                               {"1.x.5", "1.2.4", true},
+                                               {"2.0", "2.0.1", false},
+                                               {"1.2.3", "1.2", false},
+                                               {"", "1", false}}) {
+        EXPECT_EQ(app.IsUpperVersion(left, right), isUpper) << left << " against " << right;
+    }
+    app.SetUpdateData("1.2.0", "1.2.0");
+    EXPECT_FALSE(app.HasForceUpdate() || app.HasNewUpdate());
+    app.SetUpdateData("1.2.1", "1.3");
+    EXPECT_TRUE(app.HasForceUpdate() && app.HasNewUpdate());
+    app.SetNewUpdateAsSeen();
+    app.SetUpdateData("1.2.1", "1.3");
+    EXPECT_FALSE(app.HasNewUpdate());
+}
+
+TEST_F(OnlineServicesTest, ContentIsLookedUpAndAFailedDownloadIsTriedAgain) {
+    auto& database = Get<IAddressableContentDatabase>();
+    for (const char* key : {"", "tables/RemoteConfig", "../assets/tables/RemoteConfig.json"}) {
+        EXPECT_FALSE(Await(database.DownloadContentAsync(key))) << key;
+        EXPECT_FALSE(Await(database.GetContentAsync<RemoteConfigData>(key))) << key;
+    }
+
+    content->SetUnavailable("RemoteConfig", true);
+    EXPECT_FALSE(Await(database.DownloadContentAsync("RemoteConfig")));
+    content->SetUnavailable("RemoteConfig", false);
+    int completions = 0;
+    const auto count = Action<>::Unowned([&] { ++completions; });
+    EXPECT_TRUE(Await(database.DownloadContentAsync("RemoteConfig", count)));
+    EXPECT_TRUE(Await(database.DownloadContentAsync("RemoteConfig", count)));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(database.DownloadProgress("RemoteConfig"), 1.0f);
+
+    database.ClearContent("RemoteConfig");
+    EXPECT_EQ(database.DownloadProgress("RemoteConfig"), -1.0f);
+    EXPECT_TRUE(Await(database.GetContentAsync<RemoteConfigData>("RemoteConfig")));
+}
+
+} // namespace
+} // namespace Pellory
