@@ -1,0 +1,79 @@
+#include "game/services/tutorial/tutorial_canvas.h"
+
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "game/ui/widgets/widget_behaviours.h"
+#include "tests/support/screen_fixture.h"
+
+namespace Pellory {
+namespace {
+
+class TutorialCanvasTest : public Orvane::Testing::ScreenFixture {
+protected:
+    void AddServices(ServiceCollection& services) override {
+        ScreenFixture::AddServices(services);
+        RegisterWidgetBehaviours(GetEngine().Behaviours());
+        GetEngine().Behaviours().Add<TutorialCanvas>("TutorialCanvas");
+    }
+
+    void SetUp() override {
+        setup.files.emplace_back("Lesson.json", R"({"children": [
+            {"name": "station", "SpriteRenderer": {"sprite": "foods/donut", "order": 5}},
+            {"name": "interface", "Canvas": {}, "children": [
+                {"name": "plain", "Rect": {"size": 100, "offset": [-200, 0]}, "Button": {}},
+                {"name": "sorted", "Rect": {"size": 100, "offset": [200, 0]}, "Button": {}, "Canvas": {"order": 7}}]}]})");
+        Start();
+        GetEngine().Instantiate("Lesson");
+        canvas = GetEngine().Instantiate(TutorialCanvas::TEMPLATE_NAME).GetBehaviour<TutorialCanvas>();
+        canvas->Initialazation(Provider());
+    }
+
+    void PointAt(std::string_view name, bool isInUI) const {
+        canvas->SetArrowPosition(Find(name), isInUI, false, true, {&Find(name)});
+        StepFrame();
+    }
+
+    bool TapReaches(std::string_view name) const {
+        bool isClicked = false;
+        Part<Button>(name).Clicked.Add(Action<>::Unowned([&] { isClicked = true; }));
+        Tap(name);
+        Part<Button>(name).Clicked.Clear();
+        return isClicked;
+    }
+
+    TutorialCanvas* canvas = nullptr;
+};
+
+TEST_F(TutorialCanvasTest, OnlyTheBoldObjectCanBeTouchedAndTheHandFollowsIt) {
+    PointAt("plain", true);
+    EXPECT_TRUE(canvas->IsInTutorial());
+    EXPECT_TRUE(TapReaches("plain"));
+    EXPECT_FALSE(TapReaches("sorted"));
+
+    Find("plain").SetLocalPosition({-300, 150});
+    StepFrame();
+    EXPECT_EQ(Find("tutorialHand").Position(), Vector2(-300, 150));
+
+    PointAt("sorted", true);
+    EXPECT_FALSE(TapReaches("plain"));
+    EXPECT_TRUE(TapReaches("sorted"));
+}
+
+TEST_F(TutorialCanvasTest, LiftedObjectsAreLeftAsTheyWereFound) {
+    PointAt("station", false);
+    EXPECT_EQ(Part<SpriteRenderer>("station").DrawOrder(), (Sorting{ESortingLayer::Overlay, 106}));
+    PointAt("sorted", true);
+    PointAt("plain", true);
+    canvas->SetArrowDisable();
+    StepFrame();
+
+    EXPECT_FALSE(canvas->IsInTutorial());
+    EXPECT_EQ(Part<SpriteRenderer>("station").DrawOrder(), (Sorting{ESortingLayer::Default, 5}));
+    EXPECT_EQ(Part<Canvas>("sorted").DrawOrder(), (Sorting{ESortingLayer::UI, 7}));
+    EXPECT_EQ(Find("plain").GetBehaviour<Canvas>(), nullptr);
+    EXPECT_TRUE(TapReaches("plain"));
+}
+
+} // namespace
+
+} // namespace Pellory
