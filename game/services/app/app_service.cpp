@@ -1,5 +1,6 @@
 #include "game/services/app/app_service.h"
 
+#include "engine/base/guid.h"
 #include "engine/base/log.h"
 #include "engine/base/stable_hash.h"
 #include "engine/base/text.h"
@@ -11,16 +12,6 @@ namespace Pellory {
 namespace {
 
 constexpr TimeSpan UPDATE_CHECK_INTERVAL = TimeSpan::FromDays(1);
-
-std::string NewUserId(Random random) {
-    const std::uint64_t high = random.Next();
-    const std::uint64_t low = random.Next();
-    std::string id = fmt::format("{:016x}{:016x}", high, low);
-    for (const std::size_t hyphen : {8, 13, 18, 23}) {
-        id.insert(hyphen, 1, '-');
-    }
-    return id;
-}
 
 } // namespace
 
@@ -107,7 +98,8 @@ void AppService::OnModelLoaded(AppDataModel& model) {
     _dataModel = &model;
     if (model.UserId().empty()) {
         // Two devices that were started from the same seed must still be two players.
-        model.SetUserId(NewUserId(Random(_engine.Rng().Next() ^ StableHash(_device.UniqueIdentifier()))));
+        Random random(_engine.Rng().Next() ^ StableHash(_device.UniqueIdentifier()));
+        model.SetUserId(NewGuid(random));
     }
 }
 

@@ -122,7 +122,12 @@ std::string_view LocalBackend::Refusal(EBackendCall call) {
 }
 
 DateTime LocalBackend::NextServerTime() {
-    _lastServerTime = std::max(_engine.Clock().UtcNow(), _lastServerTime + TimeSpan(1));
+    // Like a real server's, this clock runs on when the device's is set back. Standing still would stop every
+    // countdown.
+    const double elapsed = _engine.Time().unscaledElapsed;
+    const TimeSpan sinceLast = TimeSpan::FromSeconds(elapsed - std::exchange(_elapsedAtLastServerTime, elapsed));
+    const DateTime deviceNow = _engine.Clock().UtcNow();
+    _lastServerTime = deviceNow > _lastServerTime ? deviceNow : _lastServerTime + std::max(sinceLast, TimeSpan(1));
     return _lastServerTime;
 }
 

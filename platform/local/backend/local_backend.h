@@ -61,6 +61,7 @@ private:
     Task<> _previousWork = CompletedTask();
     std::string _playerId;
     DateTime _lastServerTime;
+    double _elapsedAtLastServerTime = 0.0;
 };
 
 } // namespace Orvane

@@ -1,0 +1,101 @@
+#include "game/data/keys/time_keys.h"
+#include "game/services/abstraction/i_advertise_service.h"
+#include "game/services/abstraction/i_time_service.h"
+#include "tests/support/playtest_fixture.h"
+
+namespace Pellory::Testing {
+namespace {
+
+class AdvertiseTest : public PlaytestFixture {
+protected:
+    void SetUp() override { Start(); }
+
+    IAdvertiseService& Ads() const { return Get<IAdvertiseService>(); }
+    bool IsCardUp() const { return CanTap("AdCard/closeButton"); }
+
+    void ShowAd() {
+        Ads().ShowAd(Action<bool>::Unowned([this](bool hasReward) { rewards += hasReward; }), "test");
+        Wait(0.2);
+    }
+
+    int rewards = 0;
+};
+
+TEST_F(AdvertiseTest, AnAdWatchedToItsEndPaysOnceAndTheNextIsLoaded) {
+    for (int watched = 1; watched <= 5; ++watched) {
+        ASSERT_TRUE(Ads().IsAdAvailable());
+        ShowAd();
+        EXPECT_EQ(Targets().size(), 1U) << "the card covers everything";
+        EXPECT_THAT(Texts(), ::testing::IsSupersetOf({"Placeholder advert", "3"}));
+        Wait(2.5);
+        EXPECT_EQ(rewards, watched - 1);
+        Wait(1);
+        EXPECT_FALSE(IsCardUp());
+        EXPECT_EQ(rewards, watched);
+    }
+}
+
+TEST_F(AdvertiseTest, ASkippedAdPaysNothingAndLeavesTheScreensAsTheyWere) {
+    const std::vector<std::string> screens = State().screens;
+    for (const char* skip : {"tap AdCard/closeButton", "back"}) {
+        Ads().RequestAd();
+        Wait(0.1);
+        ShowAd();
+        ASSERT_TRUE(IsCardUp());
+        Run(skip);
+        Wait(5);
+        EXPECT_FALSE(IsCardUp());
+        EXPECT_EQ(rewards, 0);
+        EXPECT_EQ(State().screens, screens);
+    }
+}
+
+TEST_F(AdvertiseTest, PlacementsRecoverFromFailuresToShowAndToLoad) {
+    Platform().ads.SetFailsToShow(true);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(Ads().IsAdAvailable());
+        ShowAd();
+        EXPECT_FALSE(IsCardUp());
+    }
+    Platform().ads.SetFailsToLoad(true);
+    for (int i = 0; i < 3; ++i) {
+        ShowAd();
+    }
+    EXPECT_FALSE(Ads().IsAdAvailable());
+    EXPECT_EQ(rewards, 0);
+
+    Platform().ads.SetFailsToShow(false);
+    Platform().ads.SetFailsToLoad(false);
+    Wait(0.1);
+    ShowAd();
+    Wait(3.5);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdvertiseTest, WithoutAdsTheRewardIsFreeForGood) {
+    Ads().SetNoAds();
+    Restart();
+    Run("network off");
+    ASSERT_TRUE(Ads().IsAdAvailable());
+    ShowAd();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(Platform().ads.ShownCount(), 0);
+    EXPECT_NEAR(Get<ITimeService>().RemainTime(TimeKeys::AD_COOLDOWN).TotalSeconds(), 60, 1);
+}
+
+TEST_F(AdvertiseTest, InterstitialsObeyBothRemoteSwitches) {
+    const auto shownWith = [this](std::string_view remoteValues) {
+        DataDir().Write("remote_config.json", remoteValues);
+        Restart();
+        Ads().LoadInterstitialAd();
+        Wait(0.1);
+        Ads().ShowInterstitialAd("test");
+        return Platform().ads.ShownCount();
+    };
+    EXPECT_EQ(shownWith(R"({"IsShowInterstitialAdEnable": 0})"), 0);
+    EXPECT_EQ(shownWith(R"({"IsShowInterstitialAdEnable": 1, "focus_on_progression": 1})"), 0);
+    EXPECT_EQ(shownWith(R"({"IsShowInterstitialAdEnable": 1})"), 1);
+}
+
+} // namespace
+} // namespace Pellory::Testing
