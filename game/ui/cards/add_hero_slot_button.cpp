@@ -16,6 +16,7 @@ namespace Pellory {
 using StringExtension::ToCachNumberString;
 
 void AddHeroSlotButton::Configure(const JsonView& /*settings*/) {
+    _buyWithGemObject = Part("buyWithGem");
     _buyWithGemButton = Part<Button>("buyWithGemButton");
     _gemsLabel = Part<Label>("buyWithGemButton/label");
     _buyWithAdObject = Part("buyWithAd");
@@ -40,7 +41,7 @@ void AddHeroSlotButton::SetData() {
     const HeroSlotState slot = _heroService->GetAddSlotButtonState(heroableCount);
     const bool isLocked = _heroService->CanShowLockButton(heroableCount);
     SetActivation(isLocked || slot.State() != EHeroSlotState::Hidden);
-    _buyWithGemButton->SetActive(slot.State() == EHeroSlotState::UnlockWithGem);
+    _buyWithGemObject->SetActive(slot.State() == EHeroSlotState::UnlockWithGem);
     _buyWithAdObject->SetActive(slot.State() == EHeroSlotState::UnlockWithAd);
     _levelNotEnoughObject->SetActive(isLocked);
 

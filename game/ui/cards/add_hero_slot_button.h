@@ -32,6 +32,7 @@ private:
     void OnAdSeen(bool rewarded);
     void AnnounceUnlock(std::string_view paidWith);
 
+    SceneObject* _buyWithGemObject = nullptr;
     Button* _buyWithGemButton = nullptr;
     Label* _gemsLabel = nullptr;
     SceneObject* _buyWithAdObject = nullptr;
