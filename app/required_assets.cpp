@@ -1,5 +1,9 @@
 #include "app/required_assets.h"
 
+#include <fmt/core.h>
+
+#include "app/build_info.h"
+#include "engine/base/text.h"
 #include "framework/presentation/ui/ui_main_config.h"
 
 namespace Pellory {
@@ -19,6 +23,13 @@ void RequirePools(Assets& assets, std::string_view list, std::string_view templa
 } // namespace
 
 void CheckRequiredAssets(Assets& assets) {
+    // Nothing refers to a fragment of a table, so only this list can tell that one has gone.
+    for (const std::string_view file : Split(PackagedAssetFiles(), '\n')) {
+        if (!assets.FindFile(file)) {
+            throw DataError(
+                fmt::format("The asset file {} is missing; if it was removed on purpose, build again", file));
+        }
+    }
     for (const std::string_view name : NAMED_ASSETS) {
         assets.Document(name);
     }

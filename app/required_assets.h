@@ -5,7 +5,7 @@
 
 namespace Pellory {
 
-/// Throws DataError for the first asset that is malformed, or that the game's tables name and the folder lacks.
+/// Throws DataError for the first asset that is missing or malformed.
 /// Most modules would log such a fault and carry on, and play would then go wrong, and be saved, much later.
 void CheckRequiredAssets(Assets& assets);
 

@@ -48,3 +48,13 @@ function(pellory_library name)
     target_link_libraries(${name} PUBLIC ${arg_USES})
     target_precompile_headers(${name} REUSE_FROM common_headers)
 endfunction()
+
+# Gives the target a function that lists the asset files, so that the game can tell at once when one is missing.
+function(pellory_asset_list target)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets
+        ${PROJECT_SOURCE_DIR}/assets/*.json ${PROJECT_SOURCE_DIR}/assets/*.svg
+        ${PROJECT_SOURCE_DIR}/assets/*.ogg ${PROJECT_SOURCE_DIR}/assets/*.wav)
+    list(JOIN files "\n" ASSET_FILES)
+    configure_file(${PROJECT_SOURCE_DIR}/app/asset_list.cpp.in asset_list.cpp @ONLY)
+    target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/asset_list.cpp)
+endfunction()

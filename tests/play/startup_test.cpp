@@ -115,23 +115,29 @@ TEST_F(StartupTest, BadOptionsAndUnwritableFoldersAreRefusedInOneLine) {
     }
 }
 
-TEST_F(StartupTest, AMissingAssetIsNamedInOneLineAndTouchesNoSave) {
+TEST_F(StartupTest, AMissingOrFaultyAssetIsNamedInOneLineAndTouchesNoSave) {
     Start();
     Stop();
     const auto saves = Saves();
-    for (const std::string name : {"RemoteConfig", "LevelDataCollection", "ChestDataCollection", "Resturant_01"}) {
-        const TempDir assets;
-        std::filesystem::copy(
-            SourceDir() / "assets", assets.Path(),
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_symlinks);
-        std::filesystem::path file;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(assets.Path())) {
-            file = entry.path().filename() == name + ".json" ? entry.path() : file;
-        }
-        ASSERT_TRUE(std::filesystem::remove(file)) << name;
+    const TempDir assets;
+    std::filesystem::copy(SourceDir() / "assets", assets.Path(), std::filesystem::copy_options::recursive);
+    const auto expectRefusal = [&](const std::string& clue) {
+        ExpectOneLine(RunProgram("pellory-playtest", OnDataDir() + " --assets '" + assets.Path().string() + "'"), clue);
+        EXPECT_EQ(Saves(), saves) << clue;
+    };
 
-        ExpectOneLine(RunProgram("pellory-playtest", OnDataDir() + " --assets '" + assets.Path().string() + "'"), name);
-        EXPECT_EQ(Saves(), saves) << name;
+    for (const std::string file : {"art/foods/donut.svg", "tables/cards/CardCollection.heroes.json"}) {
+        std::filesystem::remove(assets.Path() / file);
+        expectRefusal(file);
+        std::filesystem::copy_file(SourceDir() / "assets" / file, assets.Path() / file);
+    }
+
+    const std::pair<const char*, const char*> faults[] = {
+        {R"({"_remoteConfigItem": [)", "RemoteConfig.faulty.json"},
+        {R"({"_remoteConfigItem": [{"_key": "CardPower", "_value": 1}]})", "CardPower"}};
+    for (const auto& [content, clue] : faults) {
+        assets.Write("tables/RemoteConfig.faulty.json", content);
+        expectRefusal(clue);
     }
 }
 
