@@ -17,7 +17,7 @@ struct Tag {
 
 std::optional<Color> ReadColor(std::string_view value) {
     constexpr std::pair<std::string_view, std::string_view> NAMED[] = {
-        {"red", "#f2564d"}, {"orange", "#ff9a3c"}, {"yellow", "#ffe14d"}, {"green", "#5fc466"}};
+        {"red", "#f2564d"}, {"orange", "#ff9a3c"}, {"yellow", "#ffe14d"}, {"green", "#5fc466"}, {"white", "#ffffff"}};
     for (const auto& [name, code] : NAMED) {
         if (value == name) {
             return Color::Parse(code);

@@ -2,6 +2,8 @@
 
 #include "framework/presentation/ui/ui_domain_behaviours.h"
 #include "game/ui/cards/card_behaviours.h"
+#include "game/ui/hud/hud_behaviours.h"
+#include "game/ui/popups/popup_behaviours.h"
 #include "game/ui/shop/shop_behaviours.h"
 #include "game/ui/widgets/widget_behaviours.h"
 
@@ -10,6 +12,8 @@ namespace Pellory {
 void RegisterUiBehaviours(BehaviourRegistry& registry) {
     RegisterUIDomainBehaviours(registry);
     RegisterWidgetBehaviours(registry);
+    RegisterHudBehaviours(registry);
+    RegisterPopupBehaviours(registry);
     RegisterShopBehaviours(registry);
     RegisterCardBehaviours(registry);
 }

@@ -1,0 +1,50 @@
+#include "game/ui/hud/pack_offer_button.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/common/utility.h"
+#include "game/services/abstraction/i_pack_offers_service.h"
+#include "game/ui/shop/pack_offers_screen.h"
+
+namespace Pellory {
+
+void PackOfferButton::Configure(const JsonView& settings) {
+    settings.Read("offerType", _offerType);
+    _timer = Part("timer");
+    _timerLabel = Part<Label>("timerLabel");
+}
+
+void PackOfferButton::Initialization(IServiceProvider& services) {
+    services.SetProperties(_screenStack, _packOffersService);
+    Part<Button>()->Clicked.Add({this, &PackOfferButton::OnOfferClicked});
+    IEvent& event = services.GetRequiredService<IEvent>();
+    ListenToEvent<EEventType::OnPackOfferGave>(event, {this, &PackOfferButton::UpdateState});
+    ListenToEvent<EEventType::OnPackOfferBought>(event, {this, &PackOfferButton::UpdateState});
+    ListenToEvent<EEventType::OnPackOfferEnded>(event, {this, &PackOfferButton::UpdateState});
+    SetUpdating(true);
+    UpdateState(_offerType);
+}
+
+void PackOfferButton::Update() {
+    _timerLabel->SetText(Utility::CustomTimerFormat(_packOffersService->GetRemainingTime(_offerType)));
+}
+
+void PackOfferButton::UpdateState(EPackOffersTypes offerType) {
+    if (offerType == _offerType) {
+        SetActive(_packOffersService->CanShowOfferPackIcon(offerType));
+        _timer->SetActive(_packOffersService->CanShowPackTimer(offerType));
+    }
+}
+
+void PackOfferButton::OnOfferClicked() {
+    if (_screenStack->OpenScreenCount() > 1) {
+        return;
+    }
+    if (auto* screen = _screenStack->ShowScreen<PackOffersScreen>(
+            PackOffersScreen::SCREEN_NAME, ECanvasType::ScreenCanvas, EPreviousScreenAct::Queue)) {
+        screen->SetData(_offerType);
+    }
+}
+
+} // namespace Pellory
