@@ -4,6 +4,7 @@
 #include "game/scene/startup/game_manager.h"
 #include "game/scene/startup/startup.h"
 #include "game/services/tutorial/tutorial_canvas.h"
+#include "game/ui/tutorial/tutorial_sessions.h"
 #include "game/ui/ui_behaviours.h"
 
 namespace Pellory {
@@ -14,6 +15,8 @@ void RegisterGameBehaviours(BehaviourRegistry& registry) {
     RegisterUiBehaviours(registry);
 }
 
-void RegisterGameTutorialSessions(TutorialSessionTypes&) {}
+void RegisterGameTutorialSessions(TutorialSessionTypes& types) {
+    RegisterTutorialSessions(types);
+}
 
 } // namespace Pellory

@@ -143,6 +143,8 @@ Json Play(PlaytestSession& session, std::string_view arguments) {
     Json answer = State(session);
     answer["played"] = Rounded(report.playedSeconds);
     answer["longest_wait"] = Rounded(report.longestWaitSeconds);
+    answer["last_purchase"] = Rounded(report.lastPurchaseSeconds);
+    answer["upgrades_left"] = report.coinUpgradesLeft;
     return answer;
 }
 

@@ -8,7 +8,9 @@ ITutorialSession* DefaultResourceLoader::LoadResource(std::string_view assetName
     if (!_types || !_assets.Has(assetName) || !_assets.Document(assetName)["type"]) {
         return nullptr;
     }
-    return _sessions.emplace_back(_types->Read(_assets.Document(assetName))).get();
+    TutorialSessionData& session = *_sessions.emplace_back(_types->Read(_assets.Document(assetName)));
+    session.SetAssetName(assetName);
+    return &session;
 }
 
 } // namespace Orvane::inline TutorialDomain

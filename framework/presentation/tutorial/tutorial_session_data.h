@@ -15,6 +15,9 @@ public:
     Signal<ITutorialSession&>& OnTutorialTrigger() { return _onTutorialTrigger; }
     std::span<const std::string> GetNextSessions() const final { return _nextSessionName; }
 
+    const std::string& AssetName() const { return _assetName; }
+    void SetAssetName(std::string_view assetName) { _assetName = assetName; }
+
     virtual void Fields(Archive& archive) { archive("_nextSessionName", _nextSessionName); }
 
 protected:
@@ -24,6 +27,7 @@ protected:
 private:
     Signal<ITutorialSession&> _onTutorialEnd;
     Signal<ITutorialSession&> _onTutorialTrigger;
+    std::string _assetName;
     std::vector<std::string> _nextSessionName;
 };
 

@@ -1,0 +1,38 @@
+#include "game/ui/tutorial/chest_tutorial.h"
+
+#include "game/services/abstraction/i_chest_screen.h"
+#include "game/services/abstraction/i_chest_service.h"
+#include "game/services/tutorial/tutorial_canvas.h"
+#include "game/ui/hud/main_menu_screen.h"
+#include "game/ui/hud/menu_chest_offer.h"
+
+namespace Pellory {
+
+void ChestTutorial::Begin(IServiceProvider& services) {
+    services.SetProperties(_chestService);
+    SetStationsShown(false);
+    ListenToEvent<EEventType::OnChestIconShowed>(*_event, {this, &ChestTutorial::OnChestIconShowed});
+}
+
+void ChestTutorial::OnChestIconShowed() {
+    RemoveEventListener<EEventType::OnChestIconShowed>(*_event, {this, &ChestTutorial::OnChestIconShowed});
+    When([this] { return MayInterrupt(); }, {this, &ChestTutorial::Show});
+}
+
+void ChestTutorial::Show() {
+    _screen->ClearScreens(false);
+    SceneObject& icon = HeadUpDisplay().Object().GetBehaviourInChildren<MenuChestOffer>()->Object();
+    _tutorialCanvas->SetArrowPosition(*icon.Find("TutorialPoint"), true, false, true, {&icon});
+    WhenOpened(IChestScreen::SCREEN_NAME, {this, &ChestTutorial::OnChestOpened});
+    _chestService->ChestOfferUnlocked();
+    Report("show");
+}
+
+void ChestTutorial::OnChestOpened() {
+    _tutorialCanvas->SetArrowDisable();
+    End();
+    WhenClosed(IChestScreen::SCREEN_NAME, {this, [this] { Report("close"); }});
+    Report("tap");
+}
+
+} // namespace Pellory
