@@ -4,6 +4,7 @@
 #include "game/ui/cards/card_behaviours.h"
 #include "game/ui/hud/hud_behaviours.h"
 #include "game/ui/popups/popup_behaviours.h"
+#include "game/ui/festival/festival_behaviours.h"
 #include "game/ui/shop/shop_behaviours.h"
 #include "game/ui/widgets/widget_behaviours.h"
 
@@ -15,6 +16,7 @@ void RegisterUiBehaviours(BehaviourRegistry& registry) {
     RegisterHudBehaviours(registry);
     RegisterPopupBehaviours(registry);
     RegisterShopBehaviours(registry);
+    RegisterFestivalBehaviours(registry);
     RegisterCardBehaviours(registry);
 }
 

@@ -1,0 +1,38 @@
+#include "game/ui/festival/leaderboard_rank_info.h"
+
+#include "game/data/common/string_extension.h"
+#include "game/data/common/ui_extension.h"
+#include "game/services/abstraction/i_festival_service.h"
+#include "game/services/abstraction/i_leaderboard_service.h"
+#include "game/services/abstraction/i_user_interface_service.h"
+
+namespace Pellory {
+namespace {
+
+constexpr int RANK_ABOVE_REWARD_POS_Y = 30;
+
+} // namespace
+
+void LeaderboardRankInfo::Configure(const JsonView&) {
+    _rankLine = Part("rankLine");
+    _rewardLine = Part("rewardLine");
+    _unranked = Part("unranked");
+    _rankText = Part<Label>("rankLine/range");
+    _rewardText = Part<Label>("rewardLine/label");
+}
+
+void LeaderboardRankInfo::SetUI(const ILeaderboardService& leaderboardService, const IFestivalService& festivalService,
+                                const IUserInterfaceService& userInterfaceService) {
+    const std::string range = userInterfaceService.GetUserRankRange(
+        leaderboardService.UserRankIndex(), festivalService.GetFestivalRankRanges(festivalService.FestivalId()));
+    _rankText->SetText(range);
+    _rankLine->SetActive(!range.empty());
+    _unranked->SetActive(range.empty());
+
+    const int reward = leaderboardService.CurrentRankReward();
+    _rewardText->SetText(StringExtension::ToCachNumberString(reward));
+    _rewardLine->SetActive(reward > 0);
+    RectTransformExtension::ChangeYPosition(RectTransform::Of(*_rankLine), reward > 0 ? RANK_ABOVE_REWARD_POS_Y : 0);
+}
+
+} // namespace Pellory
