@@ -113,3 +113,35 @@ def bunting(left, right, y, sag, flags, size):
 def puff(x, y, scale):
     lobes = dot(-36, -4, 30, WHITE) + dot(10, -18, 42, WHITE) + rect(-90, -6, 180, 44, 22, WHITE, line=0)
     return place(lobes, x, y, scale)
+
+
+def save_standing(name, width, height, shapes):
+    """Saves a prop drawn about x = 0 with its foot on y = 0, leaving room below for its shadow."""
+    below = 20
+    save(name, width, height + below, place(shapes, width / 2, height), pivot=(0.5, below / (height + below)))
+
+
+def save_centred(name, width, height, shapes, slices=None):
+    save(name, width, height, place(shapes, width / 2, height / 2), slices=slices)
+
+
+def patch(x, y, width, height, fill, radius=0, opacity=1):
+    return rect(x, y, width, height, radius, fill, line=0, opacity=opacity)
+
+
+def band(width, y, height, fill, opacity=1):
+    """A stripe across a tile. It runs over both edges, so that repeats meet without a seam."""
+    return patch(-10, y, width + 20, height, fill, opacity=opacity)
+
+
+def rule(width, y, color=INK, thickness=LINE):
+    return stroke(f"M-10 {y}H{width + 10}", color, thickness)
+
+
+def each(draw, *columns):
+    """Joins `draw(...)` over the values of the columns, taken side by side."""
+    return "".join(map(draw, *columns))
+
+
+def glow(x, y, radius, color=LAMPLIGHT):
+    return each(lambda part: dot(x, y, radius * part, color, 0.16), (1, 0.74, 0.5))
