@@ -1,141 +1,9 @@
-"""Counters, tables, seats and the odds and ends of a dining room, drawn about x = 0 with the foot on y = 0."""
+"""Tables, seats and the odds and ends of a room, drawn about x = 0 with the foot on y = 0."""
 
+from counters import MARBLE, TIMBER, block_shadow, candle, garland, sauces, spread, worktop
 from foods import dish, leaf
 from scenery import *
 from svg import *
-
-TIMBER = "#7d4b36"
-MARBLE = "#f7f4f0"
-
-
-def _block_shadow(half):
-    return patch(-half - 6, -20, 2 * half + 12, 36, INK, 18, 0.16)
-
-
-def _worktop(half, color, y=-132, depth=64):
-    edge = rect(-half, y, 2 * half, depth + 10, 18, dark(color, 0.14))
-    return (
-        edge
-        + patch(3 - half, y + 3, 2 * half - 6, depth - 5, color, 15)
-        + shine(f"M{24 - half} {y + 13}h60m16 0h12", 5, 0.5)
-    )
-
-
-def _spread(half, step):
-    """Evenly spaced places across a front, about `step` apart."""
-    count = max(1, round(2 * half / step))
-    return [round((index + 0.5) * 2 * half / count - half, 1) for index in range(count)]
-
-
-def _counter(half, color, top, front):
-    return _block_shadow(half - 8) + rect(10 - half, -80, 2 * half - 20, 82, 10, color) + front + _worktop(half, top)
-
-
-def _panels(half, color):
-    return each(
-        lambda x: rect(x - 40, -46, 80, 34, 7, light(color, 0.2), line=3) + dot(x, -29, 4, GOLD),
-        _spread(half - 16, 100),
-    )
-
-
-def _canes(half):
-    return each(
-        lambda x: rect(x - 11, -70, 22, 72, 8, BAMBOO, line=4) + stroke(f"M{x - 5} {-22 - x % 3 * 5:.0f}h10", WOOD, 3),
-        _spread(half - 8, 22),
-    )
-
-
-def _flags(half):
-    colors = (RED, GOLD, WHITE, PINK, TEAL) * 9
-    return each(lambda x, color: path(f"M{x - 17} -60h34l-17 34Z", color, line=3.5), _spread(half - 20, 44), colors)
-
-
-def _garland(half, y):
-    places = _spread(half, 34)
-    leaves = each(lambda x: leaf(x + 10, y, 26, 140), places)
-    return leaves + each(lambda x, color: blossom(x, y, 14, color), places, (PINK, WHITE, RED, GOLD) * 9)
-
-
-def _cloche(x, y, food):
-    dome = path("M-36 0V-22C-36-64 36-64 36-22V0Z", GLASS, line=4, opacity=0.55) + shine("M-24-26q2-14 14-18", 4, 0.9)
-    return place(
-        ellipse(0, 0, 42, 11, WHITE, line=4) + dish(food, 0, -20, 0.42) + dome + circle(0, -57, 6, GOLD, line=3), x, y
-    )
-
-
-def _till(x, y, color):
-    keys = each(lambda key: dot(key, -14, 3.5, WHITE), (-14, 0, 14))
-    return place(
-        rect(-20, -56, 40, 26, 6, NAVY, line=4)
-        + patch(-13, -49, 26, 11, LIME, 3)
-        + path("M-32 0L-26-30H26L32 0Z", color, line=4)
-        + keys,
-        x,
-        y,
-    )
-
-
-def _sauces(x, y):
-    bottle = lambda at, color: path(f"M{at - 8} 0V-24l6-6 2-10 2 10 6 6V0Z", color, line=3)
-    return place(bottle(-10, RED) + bottle(10, GOLD), x, y)
-
-
-def _candle(x, y):
-    return (
-        glow(x, y - 28, 26) + rect(x - 6, y - 22, 12, 22, 3, CREAM, line=3) + ellipse(x, y - 30, 4.5, 7, GOLD, line=2)
-    )
-
-
-def _stand_counter():
-    front = place(awning(360, -62, 18, 15, PINK, taper=1), 0)
-    return _counter(372, TEAL, WHITE, front) + _cloche(-322, -94, "donut") + _till(322, -88, PINK)
-
-
-def _cafe_counter():
-    return _counter(450, BROWN, MARBLE, _panels(450, BROWN)) + _cloche(-396, -94, "crossan") + _till(400, -88, TEAL)
-
-
-def _diner_counter():
-    chrome = tube("M-262-42H262M-262-20H262", WHITE, 6, 2.5)
-    return _counter(280, RED, MARBLE, chrome) + _sauces(-252, -92) + _sauces(0, -104)
-
-
-def _shack_counter():
-    stripe = stroke("M-440-100H440", ORANGE, 12) + stroke("M-440-86H440", GOLD, 5)
-    return _counter(480, BAMBOO, CREAM, _canes(480) + _flags(480)) + stripe
-
-
-def _stall(half, color, *foods):
-    crate = (
-        lambda x, food: dish(food, x - 17, -44, 0.36)
-        + dish(food, x + 17, -44, 0.36)
-        + planks(int(x) - 44, -34, 88, 40, TAN, 22)
-    )
-    cloth = each(lambda x: patch(x - 11, -129, 22, 59, color, opacity=0.55), _spread(half - 14, 46))
-    cloth += each(lambda y: patch(4 - half, y, 2 * half - 8, 14, color, opacity=0.4), (-118, -92))
-    return (
-        _counter(half, WOOD, WHITE, "") + cloth + each(crate, _spread(half - 14, 2 * (half - 14) / len(foods)), foods)
-    )
-
-
-def _pass(color, top, front):
-    """Where chefs leave dishes for the waiters."""
-    plates = each(lambda y: ellipse(-66, y, 20, 8, WHITE, line=3), (-76, -83, -90))
-    bell = (
-        path("M54-78C54-102 82-102 82-78Z", GOLD, line=3)
-        + circle(68, -99, 3.5, GOLD, line=2.5)
-        + stroke("M51-77H85", width=4)
-    )
-    mat = ellipse(0, -83, 38, 16, dark(top, 0.1), line=0)
-    return (
-        _block_shadow(92)
-        + rect(-90, -66, 180, 68, 10, color)
-        + front
-        + _worktop(100, top, -112, 56)
-        + mat
-        + plates
-        + bell
-    )
 
 
 def _pedestal(color):
@@ -155,7 +23,7 @@ def _cloth_table():
         + stroke("M-40-44v24M40-44v24M0-38v24", dark(WHITE, 0.18), 3)
         + ellipse(0, -78, 72, 36, CREAM, line=4)
         + setting
-        + _candle(-52, -72)
+        + candle(-52, -72)
     )
 
 
@@ -185,18 +53,12 @@ def _barrel(half, height, color=WOOD):
 
 def _feast_table(half):
     runner = patch(8 - half, -102, 2 * half - 16, 30, LEAF, 12)
-    places = _spread(half, 155)
+    places = spread(half, 155)
     plates = each(lambda x: ellipse(x, -88, 27, 13, CREAM, line=3), places)
     fruit = each(lambda x, food: dish(food, x + 77, -104, 0.4), places[:-1], ("pineapple", "watermelon") * 2)
     legs = pair(rect(half - 44, -50, 24, 52, 6, TIMBER))
     return (
-        _block_shadow(half - 10)
-        + legs
-        + _worktop(half, TAN, -118, 62)
-        + runner
-        + plates
-        + fruit
-        + _garland(half - 8, -46)
+        block_shadow(half - 10) + legs + worktop(half, TAN, -118, 62) + runner + plates + fruit + garland(half - 8, -46)
     )
 
 
@@ -275,7 +137,7 @@ def _bookcase():
         + books(-58, (BLUE, CREAM, PINK, LIME, GOLD))
         + books(-12, (TEAL, ORANGE, PURPLE))
     )
-    return _block_shadow(52) + case + rows + tube("M-48-103H48M-48-55H48", WOOD, 4, 2.5)
+    return block_shadow(52) + case + rows + tube("M-48-103H48M-48-55H48", WOOD, 4, 2.5)
 
 
 def _sacks(color, mark):
@@ -312,7 +174,7 @@ def _fridge(color):
     handles = tube("M-30-142v20M-30-92v36", WHITE, 5, 3)
     note = turn(rect(4, -88, 26, 30, 2, LAMPLIGHT, line=2.5), 8, 17, -73) + dot(18, -86, 4, RED)
     return (
-        _block_shadow(44)
+        block_shadow(44)
         + rect(-48, -172, 96, 174, 22, color)
         + stroke("M-47-108H47", width=4)
         + handles
@@ -329,10 +191,10 @@ def _sink():
     )
     plates = each(lambda y: ellipse(46, y, 19, 8, WHITE, line=3), (-78, -85, -92))
     return (
-        _block_shadow(66)
+        block_shadow(66)
         + rect(-66, -66, 132, 68, 10, STEEL)
         + stroke("M0-44V0M-12-32v12M12-32v12", width=4)
-        + _worktop(74, MARBLE, -112, 56)
+        + worktop(74, MARBLE, -112, 56)
         + basin
         + plates
     )
@@ -345,7 +207,7 @@ def _jukebox():
     grille = rect(-26, -62, 52, 50, 8, BROWN, line=3) + stroke("M-13-58v42M0-58v42M13-58v42", GOLD, 3)
     keys = each(lambda x, color: dot(x, -78, 5, color), (-20, -7, 7, 20), (RED, TEAL, GOLD, PINK))
     return (
-        _block_shadow(54)
+        block_shadow(54)
         + arch(60, RED)
         + arch(49, GOLD)
         + arch(38, CREAM)
@@ -380,7 +242,7 @@ def _fireplace():
         "M-34-10L32-18M-30-20L34-8", BROWN, 9, 3
     )
     return (
-        _block_shadow(98)
+        block_shadow(98)
         + rect(-72, -250, 144, 130, 6, stone)
         + rect(-98, -128, 196, 130, 8, stone)
         + marks
@@ -414,29 +276,17 @@ def _plinth(color, top):
 
 
 FURNITURE = {
-    "stand_counter": (760, 170, _stand_counter()),
-    "cafe_counter": (916, 170, _cafe_counter()),
-    "diner_counter": (576, 156, _diner_counter()),
-    "shack_counter": (976, 140, _shack_counter()),
-    "tiki_counter": (376, 150, _counter(180, BAMBOO, "#3fa79c", _canes(180) + _garland(168, -54)) + _candle(0, -100)),
-    "stall_red": (416, 140, _stall(200, RED, "carrot", "tomato", "eggplant")),
-    "stall_green": (416, 140, _stall(200, GREEN, "apple", "pear", "grape")),
-    "stall_gold": (316, 140, _stall(150, ORANGE, "egg", "milk")),
-    "stall_blue": (316, 140, _stall(150, BLUE, "strawberry", "peach")),
-    "steel_pass": (216, 120, _pass(TEAL, STEEL, tube("M-80-26H80", WHITE, 6, 2.5))),
-    "oak_pass": (216, 120, _pass(TIMBER, TAN, place(_panels(106, TIMBER), 0, 6, 0.9))),
-    "bamboo_pass": (216, 120, _pass(BAMBOO, light(WOOD, 0.2), _canes(96))),
     "cafe_table": (
         156,
         130,
         _pedestal(COAL) + _round_top(MARBLE) + dish("coffee", -22, -92, 0.38) + dish("crossan", 28, -82, 0.36),
     ),
-    "diner_table": (166, 130, _pedestal(STEEL) + _worktop(76, MARBLE, -110, 56) + _sauces(-50, -78)),
+    "diner_table": (166, 130, _pedestal(STEEL) + worktop(76, MARBLE, -110, 56) + sauces(-50, -78)),
     "cloth_table": (166, 134, _cloth_table()),
     "barrel_table": (
         156,
         134,
-        _barrel(40, 64) + _round_top(TAN) + ellipse(0, -80, 30, 14, LEAF, line=0) + _candle(-48, -72),
+        _barrel(40, 64) + _round_top(TAN) + ellipse(0, -80, 30, 14, LEAF, line=0) + candle(-48, -72),
     ),
     "feast_table": (326, 134, _feast_table(155)),
     "long_feast_table": (790, 134, _feast_table(388)),

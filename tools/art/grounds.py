@@ -85,6 +85,15 @@ def _shore(sea, sand):
     return _swell(198, dark(sand, 0.07)) + _swell(162, WHITE) + shallows + bubbles
 
 
+def _far_shore():
+    return (
+        _swell(376, light(LAGOON, 0.18))
+        + _swell(352, light(LAGOON, 0.7))
+        + _swell(342, "#b9a9a6")
+        + _swell(270, "#3f7f6c", 10)
+    )
+
+
 def _track():
     edge = "M-100 22q50 14 100 0t100 0t100 0t100 0V158q-50 14-100 0t-100 0t-100 0t-100 0Z"
     pebbles = each(lambda x, y: ellipse(x, y, 7, 4, light(DIRT, 0.4), line=0), (36, 150, 104), (92, 40, 138))
@@ -110,10 +119,23 @@ def _rug(color, trim):
 
 
 def _round_rug(color, trim):
-    rings = each(
-        lambda size, fill: ellipse(0, 0, 150 * size, 84 * size, fill, line=0), (0.86, 0.76, 0.5, 0.4), (trim, color) * 2
+    petals = each(lambda angle: turn(ellipse(0, -58, 22, 40, trim, line=0), angle, 0, 0), range(0, 360, 45))
+    rug = circle(0, 0, 148, color, line=5, ink=dark(color, 0.3)) + circle(0, 0, 126, None, line=8, ink=trim)
+    return group(rug + petals + dot(0, 0, 22, GOLD), "scale(1 0.57)")
+
+
+def _threshold():
+    return rect(-24, -54, 48, 108, 8, TAN, line=4) + stroke("M-8-42V42M8-42V42", dark(TAN, 0.12), 3)
+
+
+def _station_spot():
+    """Marks the floor where a station will stand; small enough to vanish under it."""
+    dashes = stroke("M-40-26h20M-10-26h20M20-26h20M-40 26h20M-10 26h20M20 26h20", INK, 4, 0.22)
+    return (
+        patch(-66, -26, 132, 52, INK, 16, 0.07)
+        + dashes
+        + pair(stroke("M50-26q16 0 16 16M50 26q16 0 16-16", INK, 4, 0.22))
     )
-    return ellipse(0, 0, 150, 84, color, line=4, ink=dark(color, 0.3)) + rings
 
 
 def _bed(color):
@@ -150,13 +172,14 @@ TILES = {
     "flagstones": _courses("#cfc6c4", 100, 50, 10, 5, 0.14, 0.04),
     "sandstone": _courses("#f6dfb8", 100, 50, 14, 5, 0.1, 0.03),
     "candy_checks": _checks(CREAM, "#ffdfe2", 100),
-    "diner_checks": _checks("#fbf6ee", "#a9dcd8", 50),
+    "diner_checks": _checks("#fbf6ee", "#c4e8e2", 50),
     "mint_tiles": _inlaid("#f4f3e2", "#9bd3c4"),
     "steel_tiles": _inlaid("#e3eaf1", "#f3a29b"),
     "parquet": _parquet("#e6b67c"),
     "blue_boards": _boards("#b5e6e6"),
     "teak_boards": _boards("#c48d62"),
-    "matting": _parquet("#e8cd92"),
+    "matting": _parquet("#9cc7b8"),
+    "quarry_tiles": _inlaid("#efe2d2", "#cdb9ae"),
     "sea": _water(SEA),
     "canal": _water("#6cc3d5"),
 }
@@ -188,14 +211,17 @@ def generate():
     save("ground/cycle_lane", TILE, 160, _cycle_lane())
     save("ground/shore", 400, 220, _shore(SEA, SAND))
     save("ground/beach", 400, 200, _swell(176, dark(SAND, 0.07), 10) + _swell(168, SAND, 10))
+    save("ground/far_shore", 400, 400, _far_shore())
     save("ground/track", TILE, 180, _track())
     save("ground/lane", 180, TILE, place(_track(), 180, 0, 1, 90))
     save_centred("ground/street_mouth", 560, 200, _side_street())
     save_centred("ground/crossing", 160, 240, _crossing())
     save_centred("ground/manhole", 96, 60, _manhole())
+    save_centred("ground/threshold", 56, 116, _threshold())
+    save_centred("ground/station_spot", 140, 60, _station_spot())
     save_centred("ground/doormat", 124, 72, _doormat())
-    for name, colors in {"pink": (PINK, CREAM), "teal": (TEAL, CREAM), "red": ("#e2645c", GOLD)}.items():
+    for name, colors in {"pink": (light(PINK), WHITE), "coral": ("#f0a08a", CREAM), "red": ("#a93f48", TAN)}.items():
         save_centred(f"ground/rug_{name}", 160, 160, _rug(*colors), (44,) * 4)
-    save_centred("ground/round_rug", 310, 180, _round_rug("#e88d72", CREAM))
-    for name, color in {"soil": "#b98a5e", "straw": "#f0d98c", "lawn": "#86cc6c", "sand": SAND}.items():
+    save_centred("ground/round_rug", 310, 180, _round_rug("#e07f6c", "#f6bfa0"))
+    for name, color in {"soil": "#b98a5e", "straw": "#f0d98c", "lawn": "#86cc6c"}.items():
         save_centred(f"ground/bed_{name}", 160, 160, _bed(color), (56,) * 4)

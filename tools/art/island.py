@@ -166,8 +166,10 @@ def _volcano():
     lava = path(
         "M-56-270Q0-286 56-270L74-224Q58-204 46-230Q44-150 24-150T8-226Q-6-200-20-230Q-34-176-52-188T-72-228Z", LAVA
     )
-    forest = cloud([(x, -18 - x % 7 * 3, 34) for x in range(-300, 301, 50)], LEAF)
-    beach = path("M-356 12Q-340-14-280-12H280Q340-14 356 12Z", SAND, line=4)
+    forest = cloud([(x, -24 - x % 7 * 3, 32) for x in range(-300, 301, 50)], LEAF)
+    beach = path(
+        "M-356 2Q-340-14-280-10Q-140-2 0-10T280-10Q340-14 356 2Q300 20 180 14T0 16-180 14-356 2Z", SAND, line=4
+    )
     return (
         cone
         + stroke("M-70-150Q-96-96-140-66M-20-120Q-28-90-44-66", dark(ROCK), 5)
@@ -235,6 +237,7 @@ PROPS = {
     "totem": (130, 244, _totem(WOOD, TEAL)),
     "stone_totem": (130, 244, _totem("#a394a8", PINK)),
     "torch": (52, 180, _torch_post()),
+    "lantern_pole": (52, 284, shadow(0, 0, 22, 7) + tube("M0-2V-272", BAMBOO, 9, 3.5)),
     "torch_flame": (130, 94, glow(0, -24, 42, GOLD) + flame(0, 0, 1.25)),
     "hut": (386, 340, _hut()),
     "bungalow": (316, 252, _bungalow()),

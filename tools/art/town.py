@@ -80,13 +80,7 @@ def _pigeon():
 
 def _lamp():
     head = path("M-20-250H20L14-206H-14Z", LAMPLIGHT, line=4) + path("M-28-250L0-272 28-250Z", IRON, line=4)
-    return (
-        shadow(0, 0, 28, 9)
-        + glow(0, -228, 52)
-        + tube("M0-20V-204", IRON, 8, 3.5)
-        + path("M-16 0L-10-42H10L16 0Z", IRON, line=4)
-        + head
-    )
+    return shadow(0, 0, 28, 9) + tube("M0-20V-204", IRON, 8, 3.5) + path("M-16 0L-10-42H10L16 0Z", IRON, line=4) + head
 
 
 def _bench():
@@ -186,7 +180,7 @@ def _mesas():
     near = path("M250 298L300 200 316 60H440L452 130H486L500 210 560 298Z", CLAY) + stroke(
         "M330 100H424M322 150H470M310 210H440", dark(CLAY, 0.12), 8
     )
-    return band(800, -10, 280, "#ffe3b8") + puff(660, 70, 0.8) + far + near
+    return band(800, -110, 380, "#bfe8f5") + band(800, 120, 150, "#e4f3ee") + puff(660, 70, 0.8) + far + near
 
 
 def _pine():
@@ -246,6 +240,6 @@ def generate():
     )
     save("town/gables", 1000, 382, houses)
     save("town/quay", 200, 64, _quay())
-    save("town/mesas", 800, 302, _mesas())
+    save("town/mesas", 800, 402, place(_mesas(), 0, 100))
     save("town/pines", 300, 330, place(_pine(), 90, 280) + place(_pine(), 215, 314, 0.95))
     save("town/trees", 520, 330, tree(120, 280, 2, LEAF) + tree(390, 310, 1.9) + bush(256, 300, 1.4))

@@ -1,5 +1,6 @@
 """Walls and fences, which repeat sideways, the beams that run down a room's sides, and what hangs on them."""
 
+from counters import TIMBER
 from foods import dish
 from scenery import *
 from svg import *
@@ -7,8 +8,6 @@ from svg import *
 WIDTH = 200
 HEIGHT = 230
 BRICK = "#c9644a"
-STONE = "#b9b2b8"
-TIMBER = "#7d4b36"
 
 
 def _wall(face, cap, height=HEIGHT):
