@@ -9,16 +9,8 @@
 #include "engine/scene/engine.h"
 #include "framework/core/resource/i_content_database.h"
 #include "game/data/keys/variable_key.h"
-#include "platform/ports/i_device.h"
 
 namespace Pellory {
-namespace {
-
-std::int64_t ToUnixMilliseconds(DateTime date) {
-    return (date - DateTime::FromUnixSeconds(0)).Ticks() / (TimeSpan::TICKS_PER_SECOND / 1000);
-}
-
-} // namespace
 
 StoreBillingHandler::StoreBillingHandler(IStore& store, IDevice& device, Engine& engine)
     : _store(store), _device(device), _engine(engine) {}
@@ -91,7 +83,7 @@ void StoreBillingHandler::ProcessPurchase(const StoreTransaction& transaction) {
         Log::Info("ProcessPurchase: PASS. Product: '{}'", product.id);
         if (product.kind != EStoreProductKind::Subscription) {
             _eventHandler->PurchasedSuccessful(*item, product.isoCurrencyCode,
-                                               ToUnixMilliseconds(_engine.Clock().UtcNow()), transaction.id);
+                                               StoreConventions::PurchaseTime(_engine.Clock().UtcNow()), transaction.id);
         }
     } else {
         Log::Warning("ProcessPurchase: FAIL. Unrecognized product: '{}'", product.id);
@@ -117,11 +109,11 @@ std::string StoreBillingHandler::ProductTitle(std::string_view productId) const 
 }
 
 std::string StoreBillingHandler::VendorLink() const {
-    return "https://play.google.com/store/apps/details?id=" + _device.ApplicationIdentifier();
+    return StoreConventions::WebPage(_device);
 }
 
 void StoreBillingHandler::OpenPage() {
-    _device.OpenAddress("market://details?id=" + _device.ApplicationIdentifier());
+    StoreConventions::OpenPage(_device);
 }
 
 void StoreBillingHandler::RateUs(Action<bool>) {

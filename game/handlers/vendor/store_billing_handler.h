@@ -8,12 +8,11 @@
 #include "framework/presentation/localize/i_localize.h"
 #include "framework/presentation/vendor/i_vendor_event_handler.h"
 #include "framework/presentation/vendor/table_market_handler.h"
-#include "game/pellory.h"
+#include "game/handlers/vendor/store_conventions.h"
 #include "platform/ports/i_store.h"
 
 namespace Orvane {
 class Engine;
-class IDevice;
 } // namespace Orvane
 
 namespace Pellory {
@@ -29,7 +28,7 @@ public:
 
     EVendorType VendorType() const override { return EVendorType::Google; }
     std::string_view MarketId() const override { return "GooglePlay"; }
-    std::string_view MarketPackageName() const override { return "com.android.vending"; }
+    std::string_view MarketPackageName() const override { return StoreConventions::PACKAGE_NAME; }
     std::string VendorLink() const override;
     int UnconsumePurchaseCount() const override { return 0; }
     bool HasValidation() const override { return false; }
