@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "engine/assets/assets.h"
 #include "framework/core/resource/i_variable_database.h"
@@ -25,7 +25,7 @@ private:
         if (!_packOffers) {
             _packOffers = _assets.Load<PackOffersData>(key);
         }
-        return &*_packOffers;
+        return _packOffers.get();
     }
 
     Variable FindVariable(std::string_view) const override { NotImplemented(); }
@@ -33,7 +33,7 @@ private:
     Task<void*> FindContentAsync(std::string, RecordType) override { NotImplemented(); }
 
     Assets& _assets;
-    std::optional<PackOffersData> _packOffers;
+    std::shared_ptr<PackOffersData> _packOffers;
 };
 
 } // namespace Pellory

@@ -133,7 +133,8 @@ DateTime FestivalService::EndDate() const {
 }
 
 DateTime FestivalService::ResultDate() const {
-    return _current->ResultDate();
+    // The next festival may have been announced already.
+    return IsEndedFestivalHeld() ? _ended->ResultDate() : _current->ResultDate();
 }
 
 TimeSpan FestivalService::RemainingTimeToStart() const {

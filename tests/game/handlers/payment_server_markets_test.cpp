@@ -57,8 +57,7 @@ private:
 class PaymentServerMarkets : public Testing::FrameworkFixture {
 protected:
     void SetUp() override {
-        _assets.Write("GatewayVendorConfig.json", R"({"_products": [{"_name": "Gems", "_productId": "gems"}]})");
-        setup.host.assetFolders.push_back(_assets.Path());
+        setup.files = {{"GatewayVendorConfig.json", R"({"_products": [{"_name": "Gems", "_productId": "gems"}]})"}};
         Start();
     }
 
@@ -69,9 +68,6 @@ protected:
 
     Outside outside;
     LocalDevice device{{}};
-
-private:
-    Testing::TempDir _assets;
 };
 
 TEST_F(PaymentServerMarkets, TheDesktopSellsKnownProductsAtOnce) {
