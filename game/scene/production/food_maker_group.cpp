@@ -39,6 +39,7 @@ void FoodMakerGroup::Configure(const JsonView& settings) {
     if (_foodMakers.empty()) {
         settings.Fail("a group needs a station");
     }
+    _firstDevicePoint = Part("tutorialPoint");
     _icon = Part("icon");
     _iconSpriteRenderer = Part<SpriteRenderer>("icon/dish");
     _upgradeBadge = Part<SpriteRenderer>("icon/upgradeBadge");
@@ -107,10 +108,6 @@ void FoodMakerGroup::ShowReminder() {
 
 void FoodMakerGroup::HideReminder() {
     _reminder->SetActive(false);
-}
-
-SceneObject& FoodMakerGroup::FirstDevicePoint() const {
-    return _foodMakers.front()->Object();
 }
 
 void FoodMakerGroup::SetIconColorAlphaToOne() {

@@ -43,7 +43,8 @@ public:
     EFoodType FoodType() const { return _foodType; }
     const std::vector<FoodMaker*>& FoodMakers() const { return _foodMakers; }
     SceneObject& TutorialPoint() const { return *_icon; }
-    SceneObject& FirstDevicePoint() const;
+    /// The middle of the first station, and so of its box.
+    SceneObject& FirstDevicePoint() const { return *_firstDevicePoint; }
     const std::vector<SceneObject*>& TutorialItems() const { return _tutorialItems; }
     bool Activation() const { return Object().IsActiveSelf(); }
     void SetActivation(bool isActive) const { SetActive(isActive); }
@@ -68,6 +69,7 @@ private:
 
     EFoodType _foodType = EFoodType::None;
     std::vector<FoodMaker*> _foodMakers;
+    SceneObject* _firstDevicePoint = nullptr;
     SceneObject* _icon = nullptr;
     SpriteRenderer* _iconSpriteRenderer = nullptr;
     SpriteRenderer* _upgradeBadge = nullptr;

@@ -21,8 +21,8 @@ void ChestTutorial::OnChestIconShowed() {
 
 void ChestTutorial::Show() {
     _screen->ClearScreens(false);
-    SceneObject& icon = HeadUpDisplay().Object().GetBehaviourInChildren<MenuChestOffer>()->Object();
-    _tutorialCanvas->SetArrowPosition(*icon.Find("TutorialPoint"), true, false, true, {&icon});
+    const MenuChestOffer& icon = *HeadUpDisplay().Object().GetBehaviourInChildren<MenuChestOffer>();
+    _tutorialCanvas->SetArrowPosition(icon.TutorialPoint(), true, false, true, {&icon.Object()});
     WhenOpened(IChestScreen::SCREEN_NAME, {this, &ChestTutorial::OnChestOpened});
     _chestService->ChestOfferUnlocked();
     Report("show");

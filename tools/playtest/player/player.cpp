@@ -33,6 +33,7 @@
 #include "game/ui/popups/food_maker_upgrade_screen.h"
 #include "game/ui/popups/invenstor_offer_screen.h"
 #include "game/ui/popups/renovate_pop_up.h"
+#include "game/ui/popups/upgrade_item.h"
 #include "game/ui/popups/upgrade_screen.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/playtest_session.h"
@@ -279,8 +280,12 @@ bool Player::BuyItem(SceneObject& list) {
         return false;
     }
     // A row bears its item's position as its name, and shows one button.
-    SceneObject* row = list.Find(std::to_string(purchase->itemIndex));
-    return row && _hands.ScrollAndTap(*row);
+    for (const Handle<UpgradeItem>& row : RunningBelow<UpgradeItem>(list)) {
+        if (row->Object().Name() == std::to_string(purchase->itemIndex)) {
+            return _hands.ScrollAndTap(row->Object());
+        }
+    }
+    return false;
 }
 
 bool Player::ChooseHero(SceneObject& selection) {
