@@ -50,15 +50,16 @@ TEST_F(EngagementTest, LeavingSchedulesFiveRemindersNoneAtNightAndReturningClear
 
 TEST_F(EngagementTest, TheFirstRestaurantIsReportedToAllThreeServices) {
     Start();
-    Play(65);
-    Wait(1);
-    const auto session =
-        AllOf(HasSubstr("Splash_Start"), HasSubstr("Splash_End"), HasSubstr("ad_load_result"), HasSubstr("Tut2"));
+    Play(1500);
+    ASSERT_EQ(State().restaurant, 1);
+    const auto session = AllOf(HasSubstr("Splash_Start"), HasSubstr("Splash_End"), HasSubstr("ad_load_result"),
+                               HasSubstr("Lvl1_Donut_Unlock"), HasSubstr("Tut2"));
     EXPECT_THAT(ReadFile("analytics/design_events.jsonl"),
                 AllOf(session, HasSubstr("START_ANALYTIC_EVENT"), HasSubstr(R"("progression":"Start","first":"1")"),
-                      Not(HasSubstr("timer"))));
+                      HasSubstr(R"("progression":"Complete","first":"1")"), Not(HasSubstr("timer"))));
     EXPECT_THAT(ReadFile("analytics/app_events.jsonl"),
-                AllOf(session, HasSubstr("START_ANALYTIC_EVENT"), HasSubstr(R"({"level_name":"1","level_number":1})"),
+                AllOf(session, HasSubstr("START_ANALYTIC_EVENT"),
+                      HasSubstr(R"("level_finish","parameters":{"level_name":"1","level_number":1})"),
                       Not(HasSubstr("timer"))));
     EXPECT_THAT(ReadFile("analytics/attribution.jsonl"),
                 AllOf(session, HasSubstr(R"("timer","parameters":{"minuets":"1"})")));
