@@ -10,6 +10,7 @@
 #include "game/services/abstraction/i_hero_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
 #include "game/ui/cards/select_hero_screen.h"
+#include "game/ui/widgets/ad_report.h"
 
 namespace Pellory {
 
@@ -77,16 +78,15 @@ void AddHeroSlotButton::WatchAdClicked() {
 }
 
 void AddHeroSlotButton::OnAdSeen(bool rewarded) {
-    using namespace AnalyticKeys;
     if (!rewarded) {
         return;
     }
-    AnalyticExtension::CustomEvent(*_analytic, RV_FINISH, RV_REASON_PARAM, NEW_HERO_SLOT);
+    AdReport::Finished(*_analytic, AnalyticKeys::NEW_HERO_SLOT);
     const int before = _heroService->UnlockedSlots();
     _heroService->AdWatchedToUnlockSlot(_restaurantsService->HeroableCount());
     SetData();
     if (_heroService->UnlockedSlots() > before) {
-        AnnounceUnlock(AD);
+        AnnounceUnlock(AnalyticKeys::AD);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/base/text.h"
 #include "framework/core/task/i_update_task.h"
-#include "framework/presentation/analytic/analytic_extension.h"
 #include "game/data/chest/hero_chest_cart_base_data.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/common/powerup_effect_extension.h"
@@ -11,6 +10,8 @@
 #include "game/data/keys/analytic_keys.h"
 #include "game/data/keys/localize_key.h"
 #include "game/services/abstraction/i_advertise_service.h"
+#include "game/ui/widgets/ad_marks.h"
+#include "game/ui/widgets/ad_report.h"
 
 namespace Pellory {
 
@@ -25,8 +26,7 @@ void SelectHeroCard::Configure(const JsonView& settings) {
     _cardButton = Part<Button>("cardButton");
     _timerFillImage = Part<Image>("timerRoot/fill");
     _buttonImage = Part<Image>("cardButton");
-    _adIcon = Part("adIcon");
-    _adLoading = Part("adLoading");
+    _adMarks = Part<AdMarks>("skipButton");
     _skipCoolDownButton = Part<Button>("skipButton");
 }
 
@@ -112,9 +112,7 @@ float SelectHeroCard::TimerFill(const HeroStatus& status) const {
 }
 
 void SelectHeroCard::CheckAd() {
-    const bool hasAd = _advertiseService->IsAdAvailable();
-    _adIcon->SetActive(hasAd);
-    _adLoading->SetActive(!hasAd);
+    _adMarks->Show(_advertiseService->IsAdAvailable());
 }
 
 void SelectHeroCard::OnHeroCardClick() {
@@ -129,23 +127,20 @@ void SelectHeroCard::OnHeroCardClick() {
 }
 
 void SelectHeroCard::OnSkipCoolDownButtonClicked() {
-    using namespace AnalyticKeys;
     if (!_advertiseService->IsAdAvailable()) {
         ToastExtension::ShowLocalizedToast(*_toast, LocalizeKey::Ad_Not_Available);
         CheckAd();
         return;
     }
-    _advertiseService->ShowAd({this, &SelectHeroCard::OnAdSeenDone}, MANGER_SKIP_PARAM);
-    AnalyticExtension::CustomEvent(*_analytic, RV, RV_REASON_PARAM, MANGER_SKIP_PARAM);
-    AnalyticExtension::CustomEvent(*_analytic, CreateRewardedAdKey(MANGER_SKIP_PARAM));
+    _advertiseService->ShowAd({this, &SelectHeroCard::OnAdSeenDone}, AnalyticKeys::MANGER_SKIP_PARAM);
+    AdReport::Started(*_analytic, AnalyticKeys::MANGER_SKIP_PARAM);
 }
 
 void SelectHeroCard::OnAdSeenDone(bool completelySeen) {
-    using namespace AnalyticKeys;
     if (completelySeen) {
         _heroService->SkipCoolDown(_heroCardData->CartName());
         UpdateAction();
-        AnalyticExtension::CustomEvent(*_analytic, RV_FINISH, RV_REASON_PARAM, MANGER_SKIP_PARAM);
+        AdReport::Finished(*_analytic, AnalyticKeys::MANGER_SKIP_PARAM);
     }
 }
 

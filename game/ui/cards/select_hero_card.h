@@ -13,6 +13,7 @@
 
 namespace Pellory {
 
+class AdMarks;
 class HeroChestCartBaseData;
 class IAdvertiseService;
 
@@ -60,8 +61,7 @@ private:
     Button* _cardButton = nullptr;
     Image* _timerFillImage = nullptr;
     Image* _buttonImage = nullptr;
-    SceneObject* _adIcon = nullptr;
-    SceneObject* _adLoading = nullptr;
+    AdMarks* _adMarks = nullptr;
     Button* _skipCoolDownButton = nullptr;
     IHeroService* _heroService = nullptr;
     IToast* _toast = nullptr;

@@ -1,0 +1,266 @@
+#include <cmath>
+
+#include "framework/presentation/localize/i_localize.h"
+#include "game/data/common/currency_carrier.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/keys/localize_key.h"
+#include "game/services/abstraction/i_advertise_service.h"
+#include "game/services/abstraction/i_chest_screen.h"
+#include "game/ui/cards/power_up_cart_screen.h"
+#include "platform/local/ads/local_ad_network.h"
+#include "tests/play/collecting_fixture.h"
+
+namespace Pellory {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class CardScreens : public CollectingFixture {
+protected:
+    static constexpr std::string_view CARDS_BUTTON = "MainMenuScreen/cardsButton";
+    static constexpr std::string_view DECORATION_BUTTON = "MainMenuScreen/selectDecorationButton";
+    static constexpr std::string_view FIRST_HERO_SLOT = "slot1/heroSelectButton";
+    static constexpr std::string_view CHEST_ICON = "MainMenuScreen/showChestButton";
+    static constexpr double AD_SECONDS = 4;
+
+    /// Taps, and lets what it opened come to rest.
+    void Open(std::string_view target) const {
+        Tap(target);
+        Wait(0.6);
+    }
+
+    void WatchAd(std::string_view button) const {
+        WaitUntil([&] { return Get<IAdvertiseService>().IsAdAvailable(); });
+        Tap(button);
+        Wait(AD_SECONDS);
+        if (CanTap("AdCard/closeButton")) {
+            Open("AdCard/closeButton");
+        }
+    }
+
+    /// Gives the number of taps it took.
+    int TapThroughChest() const {
+        int taps = 0;
+        for (; IsOpen("ChestScreen"); ++taps) {
+            Tap("ChestScreen");
+        }
+        return taps;
+    }
+
+    std::string Term(std::string_view key) const { return Get<ILocalize>().GetTermTranslation(key); }
+};
+
+TEST_F(CardScreens, AChestGrantsAtOnceRevealsCardByCardAndClosesOnTheLastTap) {
+    StartIn(2);
+    SetGems(0);
+    Chests().ChestOfferUnlocked();
+    Chests().AddChest(EChestType::Common);
+    Wait(1);
+    Tap(CHEST_ICON);
+    EXPECT_EQ(Chests().ChestCount(), 0);
+    EXPECT_EQ(Heroes().OwnedHeroes().size(), 1u);
+    EXPECT_TRUE(Decorations().HaveAnyNewDecoration());
+    EXPECT_EQ(Wallet().GemCount(), 10);
+    EXPECT_FALSE(CanTap("ChestScreen"));
+
+    EXPECT_EQ(TapThroughChest(), 4);
+    EXPECT_EQ(Wallet().GemCount(), 10);
+}
+
+TEST_F(CardScreens, LeavingAChestByTheBackKeyAnnouncesItsCardsAndSpoilsNoLaterChest) {
+    StartIn(1);
+    // Owning them all keeps a new decoration from announcing itself as well.
+    for (const ChestCardBaseData& card : Chests().DecorationCardData()) {
+        Decorations().AddCart(card.CartName(), 1);
+    }
+    int announced = 0;
+    ListenToEvent<EEventType::OnCardsChanged>(Get<IEvent>(), Action<>::Unowned([&] { ++announced; }));
+    const auto openChest = [&](Action<> onClose) {
+        Screens()
+            .ShowScreen<IChestScreen>("ChestScreen", ECanvasType::ScreenCanvas, EPreviousScreenAct::None)
+            ->SetData(EChestType::Common, std::move(onClose));
+    };
+
+    openChest(Action<>::Unowned([&] { openChest({}); }));
+    for (int card = 0; card < 3; ++card) {
+        Tap("ChestScreen");
+    }
+    WaitUntil([&] { return CanTap("ChestScreen"); });
+    Session().Back();
+    Wait(0.5);
+    EXPECT_EQ(announced, 1);
+
+    EXPECT_EQ(TapThroughChest(), 4);
+    EXPECT_EQ(announced, 2);
+    Stop();
+}
+
+TEST_F(CardScreens, ACardIsLevelledOnceForItsCardsAndGems) {
+    StartIn(1);
+    Heroes().AddCart("Delilah", 3);
+    SetGems(100);
+    Restart();
+    Open(CARDS_BUTTON);
+    EXPECT_FALSE(CanTap("decorationTab"));
+    Open("lockRoot/SweetyKate");
+    EXPECT_FALSE(IsOpen("PowerUpCartScreen"));
+
+    Open("unlockRoot/Delilah");
+    EXPECT_THAT(Texts(), Contains("30 %"));
+    Tap("PowerUpCartScreen/upgradeButton");
+    Tap("PowerUpCartScreen/upgradeButton");
+    Wait(1.5);
+    EXPECT_EQ(Heroes().GetHeroLevel("Delilah"), 2);
+    EXPECT_EQ(Wallet().GemCount(), 90);
+    EXPECT_THAT(Texts(), Contains("40 %"));
+    EXPECT_FALSE(CanTap("PowerUpCartScreen/upgradeButton"));
+
+    Open("PowerUpCartScreen/closeButton");
+    EXPECT_THAT(Texts(), Contains("1/8"));
+}
+
+TEST_F(CardScreens, TheCollectionsTabAndTilesAgreeWhenItIsOpenedAgain) {
+    StartIn(2);
+    Heroes().AddCart("Delilah", 1);
+    Restart();
+    Open(CARDS_BUTTON);
+    Open("decorationTab");
+    Session().Back();
+    Open(CARDS_BUTTON);
+    EXPECT_TRUE(CanTap("lockRoot/GoldenPiggy"));
+    EXPECT_TRUE(CanTap("heroTab"));
+
+    Open("CardsCollectionScreen/closeButton");
+    Open(CARDS_BUTTON);
+    EXPECT_TRUE(CanTap("unlockRoot/Delilah"));
+    EXPECT_TRUE(CanTap("decorationTab"));
+}
+
+TEST_F(CardScreens, AHeroIsSentToWorkAndOnlyAFinishedAdEndsTheirRest) {
+    StartIn(1);
+    Heroes().AddCart("SweetyKate", 1);
+    Restart();
+    Open(FIRST_HERO_SLOT);
+    Open("SweetyKate/cardButton");
+    EXPECT_FALSE(IsOpen("SelectHeroScreen"));
+    EXPECT_EQ(Heroes().GetHeroIncomeFactor("SweetyKate"), 2);
+
+    Open(FIRST_HERO_SLOT);
+    EXPECT_FALSE(CanTap("SweetyKate/cardButton"));
+    Pass(Chests().GetHeroBaseData("SweetyKate")->ActiveTime());
+    Open("SweetyKate/cardButton");
+    EXPECT_EQ(Heroes().ActiveHerosCount(), 0);
+
+    WaitUntil([&] { return Get<IAdvertiseService>().IsAdAvailable(); });
+    Open("SweetyKate/skipButton");
+    Open("AdCard/closeButton");
+    EXPECT_EQ(Heroes().GetHeroState("SweetyKate").state, EHeroState::CoolDown);
+
+    WatchAd("SweetyKate/skipButton");
+    EXPECT_THAT(Texts(), Contains(Term(LocalizeKey::Ready)));
+    Open("SweetyKate/cardButton");
+    EXPECT_TRUE(Heroes().IsHeroActive("SweetyKate"));
+}
+
+TEST_F(CardScreens, AWorkingHeroRaisesWhatGuestsPay) {
+    StartIn(1);
+    Play(20);
+    Heroes().AddCart("DonGiovanni", 1);
+    Restart();
+    std::optional<CurrencyCarrier> paid;
+    ListenToEvent<EEventType::OnRecieveFoodCoin>(
+        Get<IEvent>(),
+        Action<CurrencyCarrier>::Unowned([&](CurrencyCarrier coins) { paid = std::max(coins, paid.value_or(coins)); }));
+    const auto dearestDish = [&] {
+        paid.reset();
+        Wait(60);
+        return paid.value().BaseValue() * std::pow(1000, paid->BaseUnit());
+    };
+
+    const double alone = dearestDish();
+    Open(FIRST_HERO_SLOT);
+    Open("DonGiovanni/cardButton");
+    EXPECT_NEAR(dearestDish() / alone, Heroes().GetHeroFactor("DonGiovanni"), 0.05);
+    Stop();
+}
+
+TEST_F(CardScreens, HeroSlotsAreOpenedWithGemsAndWithAds) {
+    StartIn(1);
+    Heroes().AddCart("SweetyKate", 1);
+    SetGems(149);
+    Restart();
+    PretendToBeIn(3);
+    Open(FIRST_HERO_SLOT);
+    Open("buyWithGemButton");
+    EXPECT_THAT(Texts(), Contains(Term(LocalizeKey::No_Gem)));
+    SetGems(150);
+    Open("buyWithGemButton");
+    EXPECT_EQ(Heroes().UnlockedSlots(), 1);
+    EXPECT_EQ(Wallet().GemCount(), 0);
+
+    PretendToBeIn(6);
+    Open(FIRST_HERO_SLOT);
+    for (int ad = 0; ad < 3; ++ad) {
+        EXPECT_EQ(Heroes().UnlockedSlots(), 1);
+        WatchAd("watchAdButton");
+    }
+    EXPECT_EQ(Heroes().UnlockedSlots(), 2);
+    EXPECT_FALSE(IsOpen("SelectHeroScreen"));
+}
+
+TEST_F(CardScreens, TheSlotsAdButtonSaysSoWhenThereIsNoAd) {
+    StartIn(1);
+    Heroes().AddCart("SweetyKate", 1);
+    Stop();
+    Launch();
+    Platform().ads.SetFailsToLoad(true);
+    WaitUntil([&] { return CanTap(FIRST_HERO_SLOT); });
+    PretendToBeIn(4);
+    Open(FIRST_HERO_SLOT);
+    Open("watchAdButton");
+    EXPECT_THAT(Texts(), Contains(Term(LocalizeKey::Ad_Not_Available)));
+}
+
+TEST_F(CardScreens, ADecorationIsSwitchedFromTheOverview) {
+    StartIn(2);
+    Decorations().AddCart("GoldenPiggy", 1);
+    Decorations().AddCart("SmartyCat", 1);
+    Open(DECORATION_BUTTON);
+    EXPECT_THAT(Texts(), Contains("All income x1.15"));
+    EXPECT_THAT(Texts(), Contains(Term(LocalizeKey::Change)));
+
+    Open("cards/blessing");
+    Open("GoldenPiggy/cardButton");
+    EXPECT_FALSE(IsOpen("SelectDecorationScreen"));
+    EXPECT_FLOAT_EQ(Decorations().TotalIncomeFactor(), 1.5f);
+    EXPECT_THAT(Texts(), Contains("All income x1.50"));
+    EXPECT_THAT(Texts(), Not(Contains(Term(LocalizeKey::Change))));
+}
+
+TEST_F(CardScreens, EveryCardsTextsFitInBothLanguages) {
+    StartIn(1);
+    std::vector<const ChestCardBaseData*> cards;
+    for (const ChestCardBaseData& card : Chests().HeroCardData()) {
+        cards.push_back(&card);
+    }
+    for (const ChestCardBaseData& card : Chests().DecorationCardData()) {
+        cards.push_back(&card);
+    }
+    auto* screen = Screens().ShowScreen<PowerUpCartScreen>("PowerUpCartScreen", ECanvasType::ScreenCanvas,
+                                                           EPreviousScreenAct::None);
+    for (const ELanguageType language : {ELanguageType::En, ELanguageType::Fr}) {
+        Get<ILocalize>().ChangeLanguage(language);
+        for (const ChestCardBaseData* card : cards) {
+            screen->StartRoutine(screen->SetData(*card, 0, false));
+            Wait(0.05);
+            for (const UiProbe::Text& label : UiProbe::VisibleLabels(GetEngine())) {
+                EXPECT_FALSE(label.isClipped) << label.text;
+            }
+        }
+    }
+}
+
+} // namespace
+
+} // namespace Pellory
