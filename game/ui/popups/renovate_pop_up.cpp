@@ -139,7 +139,7 @@ std::string RenovatePopUp::QuestText() const {
         return fmt::format("{} <color=white>{}</color> {}", term(LocalizeKey::Coin_Prefix),
                            _restaurantsService->QuestCurrencyAmount().ToString(), term(LocalizeKey::Coin_Suffix));
     }
-    return term(LocalizeKey::Ready_To_Go);
+    return term(_levelService->NextLevelBaseData() ? LocalizeKey::Ready_To_Go : LocalizeKey::Unlock_Next_Update);
 }
 
 void RenovatePopUp::ShowQuestHint() {

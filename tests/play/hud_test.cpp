@@ -1,0 +1,228 @@
+#include "framework/presentation/audio/i_audio_effect.h"
+#include "framework/presentation/audio/i_audio_loop.h"
+#include "framework/presentation/localize/i_localize.h"
+#include "framework/presentation/ui/i_screen_stack.h"
+#include "game/data/chest/gift_data.h"
+#include "game/services/abstraction/i_booster_service.h"
+#include "game/services/abstraction/i_chest_service.h"
+#include "game/services/abstraction/i_decoration_service.h"
+#include "game/services/abstraction/i_idle_income_service.h"
+#include "game/services/abstraction/i_profile_service.h"
+#include "game/services/abstraction/i_restaurants_service.h"
+#include "game/services/abstraction/i_upgrade_data_item.h"
+#include "tests/support/hud_fixture.h"
+
+namespace Pellory::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class HudTest : public HudFixture {
+protected:
+    void OpenInvestorOffer(const GiftData& gift) const {
+        BroadcastEvent<EEventType::OnShowInvestor>(Get<IEvent>(), gift);
+        Wait(0.5);
+        Tap("showInvestorOfferButton");
+        Wait(0.5);
+    }
+
+    void MeetRenovationQuests() {
+        RaiseStations(Get<IUpgradeService>().FoodCreatorMaxLevel());
+        Fund(Get<IRestaurantsService>().QuestCurrencyAmount() * 2);
+    }
+
+    void ExpectNothingClipped(std::string_view where) const {
+        for (const UiProbe::Text& label : UiProbe::VisibleLabels(GetEngine())) {
+            EXPECT_FALSE(label.isClipped) << where << ": " << label.text;
+        }
+    }
+};
+
+TEST_F(HudTest, AnUpgradeIsPaidForAndLeavesTheList) {
+    StartIn(2);
+    const auto& upgrades = Get<IUpgradeService>();
+    const std::size_t count = upgrades.GetUpgradeDataItems().size();
+    Tap("bar/upgradeButton");
+    Wait(0.5);
+    Tap("0/upgradeWithCoinButton");
+    EXPECT_TRUE(Shows("Not enough coins"));
+    EXPECT_EQ(upgrades.GetUpgradeDataItems().size(), count);
+
+    Fund(upgrades.GetLastUpgradeItem()->Price());
+    Tap("0/upgradeWithCoinButton");
+    EXPECT_TRUE(upgrades.IsItemUpgraded(0));
+    EXPECT_EQ(State().coins, "0.00");
+    EXPECT_FALSE(CanTap("0/upgradeWithCoinButton"));
+}
+
+TEST_F(HudTest, TheIdleIncomeShowsTheTimeAwayUpToItsCapAndPaysOnceOrThreefold) {
+    StartIn(1);
+    RaiseStations(5);
+    Away(TimeSpan::FromMinutes(90));
+    Wait(0.5);
+    EXPECT_TRUE(Shows("01:30:00  /  03:00:00"));
+    Run("back");
+    ASSERT_TRUE(IsOpen("IdleIncomeScreen"));
+    const CurrencyCarrier income = Get<IIdleIncomeService>().UnAchievedIncome();
+    Tap("collectButton");
+    EXPECT_TRUE(Wallet().HaveCoin(income * 0.99f));
+    EXPECT_FALSE(Wallet().HaveCoin(income * 1.1f));
+
+    Wait(1);
+    Away(TimeSpan::FromHours(25));
+    Wait(0.5);
+    EXPECT_TRUE(Shows("03:00:00  /  03:00:00"));
+    const CurrencyCarrier total = income + Get<IIdleIncomeService>().UnAchievedIncome() * 3;
+    Tap("adOfferButton");
+    WatchAd();
+    EXPECT_TRUE(Wallet().HaveCoin(total * 0.99f));
+    EXPECT_FALSE(Wallet().HaveCoin(total * 1.1f));
+}
+
+TEST_F(HudTest, TheInvestorsGiftNeedsTheWholeAdAndIsGivenOnce) {
+    StartIn(2);
+    const int gems = State().gems;
+    OpenInvestorOffer(GiftData(EGiftTypes::Gem, 10));
+    Tap("watchAdButton");
+    SkipAd();
+    EXPECT_EQ(State().gems, gems);
+
+    Tap("watchAdButton");
+    WaitUntil([&] { return !IsOpen("InvenstorOfferScreen"); });
+    EXPECT_EQ(State().gems, gems + 10);
+    Tap("showInvestorOfferButton");
+    EXPECT_FALSE(IsOpen("InvenstorOfferScreen")) << "the icon is on its way out";
+}
+
+TEST_F(HudTest, GemsDoubleTheInvestorsGift) {
+    StartIn(2);
+    Wallet().RemoveGem(State().gems);
+    OpenInvestorOffer(GiftData(CurrencyCarrier(1.5, 1)));
+    Tap("buyWithGemButton");
+    EXPECT_TRUE(Shows("Not enough gems"));
+
+    Wallet().AddGem(40);
+    Tap("buyWithGemButton");
+    EXPECT_EQ(State().coins, "3.00 K");
+    EXPECT_EQ(State().gems, 5);
+    EXPECT_FALSE(IsOpen("InvenstorOfferScreen"));
+}
+
+TEST_F(HudTest, TheBoostNeedsTheWholeAdAndStacksWithTheInvestors) {
+    StartIn(2);
+    const auto& decorations = Get<IDecorationService>();
+    Tap("2xButton");
+    SkipAd();
+    EXPECT_EQ(decorations.Get2XBoosterCoefficient(), 1.0f);
+
+    Tap("2xButton");
+    WatchAd();
+    EXPECT_EQ(decorations.Get2XBoosterCoefficient(), 2.0f);
+    EXPECT_TRUE(Shows("X2"));
+    EXPECT_THAT(Texts(), ::testing::Contains(::testing::StartsWith("09:5")));
+
+    OpenInvestorOffer(GiftData(EGiftTypes::CoinBooster, GiftData::NO_AMOUNT));
+    Tap("watchAdButton");
+    WatchAd();
+    EXPECT_TRUE(Shows("X10"));
+}
+
+TEST_F(HudTest, TheChestIconOpensNothingWhileItSlidesOut) {
+    StartIn(2);
+    Get<IChestService>().ChestOfferUnlocked();
+    Get<IChestService>().AddChest(EChestType::Common);
+    Wait(1);
+    while (Get<IChestService>().ChestCount() > 0) {
+        Tap("showChestButton");
+        ASSERT_TRUE(IsOpen("ChestScreen"));
+        Run("back");
+    }
+    Tap("showChestButton");
+    EXPECT_THAT(State().screens, ElementsAre("MainMenuScreen"));
+}
+
+TEST_F(HudTest, SettingsSurviveARestart) {
+    StartIn(2);
+    Tap("settingButton");
+    Wait(0.5);
+    Tap("sfxToggle");
+    Tap("musicToggle");
+    Tap("editUsernameButton");
+    Run("type x");
+    Wait(1);
+    const std::string name = Get<IProfileService>().DisplayName();
+    Tap("languageDropdown");
+    Wait(0.5);
+    for (const TapTarget& option : Targets()) {
+        if (option.text == "Français") {
+            Session().Tap(option.point);
+        }
+    }
+    EXPECT_TRUE(Shows("Réglages"));
+
+    Restart();
+    EXPECT_FALSE(Get<IAudioEffect>().SfxEnableState());
+    EXPECT_FALSE(Get<IAudioLoop>().MusicEnableState());
+    Tap("settingButton");
+    Wait(0.5);
+    EXPECT_THAT(Texts(), ::testing::IsSupersetOf({std::string("Réglages"), std::string("Français"), name}));
+    Tap("musicToggle");
+    EXPECT_TRUE(Get<IAudioLoop>().MusicEnableState());
+    EXPECT_FALSE(Get<IAudioEffect>().SfxEnableState());
+}
+
+TEST_F(HudTest, RenovatingNeedsBothQuestsAndADoubleTapMovesOnOnce) {
+    StartIn(2);
+    Tap("renovateButton");
+    Tap("levelQuestButton");
+    RaiseStations(Get<IUpgradeService>().FoodCreatorMaxLevel());
+    Tap("renovateButton");
+    Tap("coinQuestButton");
+    EXPECT_EQ(State().restaurant, 1);
+
+    Fund(Get<IRestaurantsService>().QuestCurrencyAmount());
+    Wait(0.5);
+    const Vector2 button = FindTarget(Targets(), "completeButton")->point;
+    Session().Tap(button);
+    Session().Tap(button);
+    Wait(3.5);
+    EXPECT_TRUE(IsOpen("LoadingScreen"));
+    EXPECT_TRUE(Targets().empty());
+    Wait(1.5);
+    EXPECT_THAT(State().screens, ElementsAre("MainMenuScreen", "NewLevelUnlockedScreen"));
+    EXPECT_EQ(State().restaurant, 2);
+}
+
+TEST_F(HudTest, TheLastRestaurantCannotBeRenovatedAway) {
+    StartIn(7);
+    ASSERT_EQ(Get<ILevelService>().NextLevelBaseData(), nullptr);
+    MeetRenovationQuests();
+    ASSERT_TRUE(Get<IRestaurantsService>().CanRenovate().AreMet());
+    const std::vector<StationState> stations = State().stations;
+    Tap("renovateButton");
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("completeButton"));
+    Tap("comingSoonButton");
+    Wait(5);
+    EXPECT_THAT(State().screens, ElementsAre("MainMenuScreen", "RenovatePopUp"));
+    EXPECT_EQ(State().stations, stations);
+}
+
+TEST_F(HudTest, TheScreensFitInBothLanguages) {
+    StartIn(7);
+    RaiseStations(1);
+    auto& screens = Get<IScreenStack>();
+    for (const ELanguageType language : {ELanguageType::En, ELanguageType::Fr}) {
+        Get<ILocalize>().ChangeLanguage(language);
+        for (const char* name : {"UpgradeScreen", "RenovatePopUp", "RestaurantsMap", "NewLevelUnlockedScreen",
+                                 "SettingScreen", "RateUsScreen", "RecommendedUpdateScreen", "ForceUpdateScreen"}) {
+            ASSERT_TRUE(screens.ShowScreen(name, ECanvasType::ScreenCanvas, EPreviousScreenAct::None));
+            Wait(0.5);
+            ExpectNothingClipped(name);
+            screens.CloseScreen(name, false);
+        }
+    }
+}
+
+} // namespace
+} // namespace Pellory::Testing
