@@ -41,6 +41,10 @@ protected:
     /// Starts the game and waits for the splash to go.
     void Start() {
         Launch();
+        AwaitStart();
+    }
+
+    void AwaitStart() const {
         const Handle<FirstLoading> splash = GetEngine().Root().GetBehaviourInChildren<FirstLoading>();
         WaitUntil([&] { return !splash; });
     }

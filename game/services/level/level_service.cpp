@@ -99,6 +99,9 @@ void LevelService::OnLevelCreated(ILevel& level) {
 
 void LevelService::OnLoadDone(ILevel&) {
     BroadcastEvent<EEventType::OnLoadLevelDone>(_event);
+    if (_isMusicWaiting) {
+        PlayLevelMusic();
+    }
     if (std::exchange(_isLoadingStarted, false)) {
         AnalyticExtension::CustomEvent(_analytic, AnalyticKeys::LVL_LOADING_END, "lvl", ActiveLevelIndex());
     }
@@ -138,6 +141,8 @@ void LevelService::UnlockNextLevel() {
 }
 
 void LevelService::PlayLevelMusic() {
+    // A festival that ends during play asks for the music between two levels.
+    _isMusicWaiting = !_currentLevel;
     if (const RetaurantConfiguration* configuration = CurrentLevelConfigurationData()) {
         _audioLoop.PlayLoop(configuration->MusicName(), MUSIC_VOLUME, EAudioLoopLayer::LoopGroup1);
     }

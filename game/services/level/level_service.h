@@ -63,6 +63,7 @@ private:
     Handle<ILevel> _currentLevel;
     /// A renovation is waiting for its new restaurant.
     bool _isLoadingStarted = false;
+    bool _isMusicWaiting = false;
 };
 
 } // namespace Pellory

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "framework/presentation/analytic/analytic_extension.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/common/ui_extension.h"
 #include "game/data/common/utility.h"
@@ -12,6 +11,7 @@
 #include "game/services/abstraction/i_gift_service.h"
 #include "game/services/abstraction/i_level_service.h"
 #include "game/services/abstraction/i_shop_service.h"
+#include "game/ui/widgets/ad_report.h"
 
 namespace Pellory {
 namespace {
@@ -73,15 +73,13 @@ void ShopItemChestByGemOrAd::UpdateMode() {
 }
 
 void ShopItemChestByGemOrAd::Buy() {
-    using namespace AnalyticKeys;
     // The chest may have become free since the timer last looked.
     UpdateMode();
     if (!_shouldPlayAd) {
         TapAndBuy(EPurchaseType::Gem);
     } else if (_advertiseService->IsAdAvailable()) {
-        _advertiseService->ShowAd({this, &ShopItemChestByGemOrAd::OnAdDone}, SHOP_CASH);
-        AnalyticExtension::CustomEvent(Analytic(), RV, RV_REASON_PARAM, FREE_CHEST_PARAM);
-        AnalyticExtension::CustomEvent(Analytic(), CreateRewardedAdKey(FREE_CHEST_PARAM));
+        _advertiseService->ShowAd({this, &ShopItemChestByGemOrAd::OnAdDone}, AnalyticKeys::SHOP_CASH);
+        AdReport::Started(Analytic(), AnalyticKeys::FREE_CHEST_PARAM);
     } else {
         ToastExtension::ShowLocalizedToast(*_toast, LocalizeKey::Ad_Not_Available);
         _advertiseService->RequestAd();
@@ -89,11 +87,10 @@ void ShopItemChestByGemOrAd::Buy() {
 }
 
 void ShopItemChestByGemOrAd::OnAdDone(bool completelySeen) {
-    using namespace AnalyticKeys;
     if (!completelySeen) {
         return;
     }
-    AnalyticExtension::CustomEvent(Analytic(), RV_FINISH, RV_REASON_PARAM, FREE_CHEST_PARAM);
+    AdReport::Finished(Analytic(), AnalyticKeys::FREE_CHEST_PARAM);
     ShopService().BuyFreely(PackName());
     _advertiseService->RequestAd();
     _giftService->TakeFreeChest();

@@ -15,6 +15,7 @@ namespace Pellory {
 void ShopScreen::Configure(const JsonView&) {
     _shopItems = Object().GetBehavioursInChildren<ShopItemBase>();
     _offerItems = Object().GetBehavioursInChildren<ShopItemPackOfferBase>();
+    _scroll = Part<ScrollView>("scroll");
     _noAdsObject = Part("no_ads");
     Part<Button>("closeButton")->Clicked.Add({this, &ShopScreen::OnCloseButtonClicked});
 }
@@ -32,6 +33,10 @@ void ShopScreen::OnInitialized() {
 
 void ShopScreen::OnShow(Action<> onClose, bool showAnimation) {
     BaseScreenItem::OnShow(std::move(onClose), showAnimation);
+    // A new visit starts at the offers; coming back from a dialog keeps the player's place.
+    if (!std::exchange(_isOpen, true)) {
+        _scroll->ScrollToStart();
+    }
     _wallet.SetFollowing(true);
     for (ShopItemBase* item : _shopItems) {
         item->OnShow();
@@ -45,6 +50,7 @@ void ShopScreen::OnShow(Action<> onClose, bool showAnimation) {
 
 void ShopScreen::OnClose(float delay) {
     BaseScreenItem::OnClose(delay);
+    _isOpen = false;
     _wallet.SetFollowing(false);
     for (ShopItemBase* item : _shopItems) {
         item->OnClose();

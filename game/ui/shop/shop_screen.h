@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/scroll_view.h"
 #include "framework/presentation/analytic/i_analytic.h"
 #include "framework/presentation/ui/base_screen_item.h"
 #include "game/ui/shop/wallet_labels.h"
@@ -34,7 +35,9 @@ private:
     std::vector<ShopItemBase*> _shopItems;
     std::vector<ShopItemPackOfferBase*> _offerItems;
     SceneObject* _noAdsObject = nullptr;
+    ScrollView* _scroll = nullptr;
     WalletLabels _wallet;
+    bool _isOpen = false;
 
     IAdvertiseService* _advertiseService = nullptr;
     IEvent* _event = nullptr;

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/log.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/festival/festival_session_data.h"
+#include "game/data/quest/quest_data.h"
+#include "game/services/abstraction/i_currency_service.h"
+#include "game/services/abstraction/i_festival_service.h"
+#include "game/services/abstraction/i_leaderboard_service.h"
+#include "game/services/abstraction/i_quest_service.h"
+#include "game/services/abstraction/i_quest_task.h"
+#include "game/services/abstraction/i_time_service.h"
+#include "tests/support/playtest_fixture.h"
+
+namespace Pellory::Testing {
+namespace {
+
+/// The backend publishes no festival here: each test hands its own definitions in.
+class FestivalServicesTest : public PlaytestFixture {
+protected:
+    void SetUp() override {
+        Overlay("tables/LocalBackend.json", R"({"titleData": {}, "schedules": {}, "samplePlayers": [
+            {"name": "A", "value": 900}, {"name": "B", "value": 800}, {"name": "C", "value": 700}]})");
+        Overlay("heads.set.json", R"({"RedHead": {"_bannerSprite": "red"}, "BlueHead": {"_bannerSprite": "blue"},
+                                      "BadHead": {"_bannerSprite": 7}})");
+        Overlay("tables/festival/QuestsCollection.json", R"({"_collection": [
+            {"type": "EmployeeCountQuest", "_workerCount": 3, "_reward": {"_rewardType": "Gem", "_count": 10}},
+            {"type": "ServeCustomerQuest", "_recipeCount": 9}]})");
+        Start();
+    }
+
+    /// Running, and over in an hour; its results are held for a day.
+    void Publish(const std::string& id, const std::string& head = "RedHead") const {
+        WaitUntil([&] { return Get<ITimeService>().HasRemoteTime(); });
+        FestivalSessionData session;
+        session.id = session.name = session.leaderboardId = id;
+        session.startDate = GetEngine().Clock().UtcNow() - TimeSpan::FromHours(1);
+        session.endDate = session.startDate + TimeSpan::FromHours(2);
+        session.resultDate = session.endDate + TimeSpan::FromDays(1);
+        session.headBundleName = head;
+        session.bodyBundleName = "Resturant_01";
+        session.rewardData = FestivalRewardData({{1, 1}, {2, 3}, {4, 10}, {11, 50}}, {1000, 700, 500, 30});
+        BroadcastEvent<EEventType::OnReceiveFestivalData>(Get<IEvent>(), session);
+        Festival().CheckPendingContent();
+        Wait(1);
+    }
+
+    void RunOut() {
+        Restart(TimeSpan::FromHours(2));
+        WaitUntil([&] { return Festival().FestivalState() == EFestivalState::Finished; });
+    }
+
+    ELeadboarState Ask(void (ILeaderboardService::*request)(Action<ELeadboarState>)) const {
+        ELeadboarState answer = ELeadboarState::None;
+        (Board().*request)(Action<ELeadboarState>::Unowned([&](ELeadboarState state) { answer = state; }));
+        WaitUntil([&] { return answer != ELeadboarState::None; });
+        return answer;
+    }
+
+    IFestivalService& Festival() const { return Get<IFestivalService>(); }
+    ILeaderboardService& Board() const { return Get<ILeaderboardService>(); }
+    IQuestService& Quests() const { return Get<IQuestService>(); }
+};
+
+TEST_F(FestivalServicesTest, RanksFallIntoTheirRanges) {
+    Publish("one");
+    for (const auto& [position, index, gems] : {std::tuple(0, 0, 1000), {2, 1, 700}, {10, 3, 30}, {50, 4, 0}}) {
+        EXPECT_EQ(Festival().CalculateUserRankIndex("one", position), index);
+        EXPECT_EQ(Festival().GetRewardBaseOnRank("one", index), gems);
+    }
+    EXPECT_EQ(Festival().GetRewardBaseOnRank("other", 0), 0);
+    EXPECT_EQ(Festival().GetCupBasedOnCoins({1.5, 1}), 2);
+}
+
+TEST_F(FestivalServicesTest, TheNextFestivalStartsOnceAndWithItsOwnPicturesWhileTheLastIsHeld) {
+    Publish("one");
+    EXPECT_EQ(Festival().FestivalState(), EFestivalState::Active);
+    EXPECT_EQ(Festival().Banner(), "red");
+
+    RunOut();
+    EXPECT_FALSE(Festival().HasFestival());
+    EXPECT_EQ(Festival().FestivalName(), "one");
+    EXPECT_EQ(Festival().Banner(), "red");
+
+    Publish("two", "BlueHead");
+    EXPECT_EQ(Festival().Banner(), "blue");
+    Quests().AllQuests()[1]->AddItemProgress(4);
+    Wait(1);
+    EXPECT_EQ(Quests().GetQuestData(1).ItemProgressValue(), 4);
+}
+
+TEST_F(FestivalServicesTest, BrokenPicturesDoNotStopTheGameFromStarting) {
+    expectsErrors = true;
+    const Log::Capture log;
+    Publish("one", "BadHead");
+    Restart();
+    EXPECT_TRUE(log.Contains("_bannerSprite"));
+    EXPECT_TRUE(Festival().HasFestival());
+    EXPECT_FALSE(Festival().HasHeadData());
+}
+
+TEST_F(FestivalServicesTest, CupsAreSentAsAThrottledTotal) {
+    Publish("one");
+    for (const int cups : {1, 2, 3}) {
+        Board().SubmitScore(cups, false);
+    }
+    Wait(1.5);
+    EXPECT_EQ(Platform().backend.CallCount(EBackendCall::UpdatePlayerStatistic), 1);
+
+    GetEngine().SetNetworkReachable(false);
+    Board().SubmitScore(100, false);
+    GetEngine().SetNetworkReachable(true);
+    Board().SubmitScore(4, false);
+    Ask(&ILeaderboardService::RequestCurrentFestivalAroundPlayerLeaderboard);
+    EXPECT_EQ(Board().UserScore(), 10);
+    EXPECT_EQ(Board().UserPosition(), 3);
+    EXPECT_EQ(Board().CurrentRankReward(), 500);
+    EXPECT_FALSE(Board().HasSpecialHeroReward());
+}
+
+TEST_F(FestivalServicesTest, OnlyAPlaceOnTheFinalBoardWinsAPrize) {
+    const auto askForResult = [&] { return Ask(&ILeaderboardService::RequestEndFestivalAroundPlayerLeaderboard); };
+    Publish("unplayed");
+    RunOut();
+    EXPECT_EQ(askForResult(), ELeadboarState::Success);
+    EXPECT_FALSE(Board().HasGemReward() || Board().HasSpecialHeroReward());
+
+    Restart(TimeSpan::FromDays(2));
+    Publish("won");
+    Board().SubmitScore(5000, false);
+    Ask(&ILeaderboardService::RequestTopLeaderboard);
+    EXPECT_TRUE(Board().IsInTop());
+    Festival().CloseFestival();
+
+    Platform().backend.SetFailing(EBackendCall::GetLeaderboardAroundPlayer, true);
+    EXPECT_EQ(askForResult(), ELeadboarState::Falied);
+    EXPECT_FALSE(Board().HasGemReward() || Board().HasSpecialHeroReward());
+
+    Platform().backend.SetFailing(EBackendCall::GetLeaderboardAroundPlayer, false);
+    askForResult();
+    EXPECT_TRUE(Board().HasGemReward() && Board().HasSpecialHeroReward());
+    EXPECT_EQ(Board().GemRewardCount(), 1000);
+}
+
+TEST_F(FestivalServicesTest, AQuestCountsOnlyWhileListeningAndPaysOnce) {
+    Publish("one");
+    const auto hire = [&] { BroadcastEvent<EEventType::OnChefAdded>(Get<IEvent>(), 1); };
+    IQuestTask& quest = *Quests().AllQuests()[0];
+    hire();
+    quest.AddQuestEventListeners();
+    quest.AddQuestEventListeners();
+    hire();
+    EXPECT_NEAR(quest.Progress(), 66.66, 0.01);
+    hire();
+    hire();
+    EXPECT_EQ(Quests().GetQuestData(0).ItemProgressValue(), 2);
+    EXPECT_EQ(quest.Title(), "Have 3 workers");
+
+    const int gems = State().gems;
+    Quests().ClaimReward(0);
+    Restart();
+    Quests().ClaimReward(0);
+    EXPECT_EQ(State().gems, gems + 10);
+}
+
+} // namespace
+} // namespace Pellory::Testing

@@ -1,0 +1,240 @@
+#include "engine/base/log.h"
+#include "framework/core/resource/i_variable_database.h"
+#include "framework/presentation/vendor/vendor_configuration_object.h"
+#include "game/data/common/coin_currency.h"
+#include "game/data/keys/variable_key.h"
+#include "game/data/shop/shop_item_data.h"
+#include "game/services/abstraction/i_gift_service.h"
+#include "tests/play/shop_fixture.h"
+
+namespace Pellory::Testing {
+namespace {
+
+using ShopTest = ShopFixture;
+
+/// What one purchase should add.
+struct Expectation {
+    Holdings holdings;
+    CurrencyCarrier coins;
+    int chests = 0;
+    int unnamedHeroes = 0;
+};
+
+class CatalogueTest : public ShopFixture {
+protected:
+    static double ValueOf(CurrencyCarrier amount) { return amount.BaseValue() * std::pow(1000.0, amount.BaseUnit()); }
+
+    double Coins() const {
+        const CoinCurrency& coins = Wallet().CoinCount();
+        return (coins.BigestPart() + coins.DecimalPart() / 1000.0) * std::pow(1000.0, coins.UnitIndex());
+    }
+
+    std::vector<std::string> AllPacks() const {
+        IVariableDatabase& tables = Get<IVariableDatabase>();
+        std::vector<std::string> packs;
+        for (const auto& item : tables.GetDataObject<ShopItemGroupData>(VariableKey::SHOP_ITEMS_DATA)->ShopItems()) {
+            packs.push_back(item.PackName());
+        }
+        for (const auto& product :
+             tables.RequestConfigData<VendorConfigurationObject>(VariableKey::GOOGLE_VENDOR_CONFIG_NAME)->Products()) {
+            packs.push_back(product.Name());
+        }
+        return packs;
+    }
+
+    Expectation Expect(const std::string& pack) const {
+        Expectation expected{Owned(), {}};
+        for (const VendorCurrencyItem& line : Shop().GetPurchaseItemsData(pack)) {
+            const std::string& id = line.CurrnecyId();
+            if (id == "Gem") {
+                expected.holdings.gems += line.Quantity();
+            } else if (id == "Coin") {
+                expected.coins = Shop().GetCoinValueOfShopItem(line.Quantity());
+            } else if (id == "NoAd") {
+                expected.holdings.hasNoAds = true;
+            } else if (id == "UnlockAllSlots") {
+                expected.holdings.extraSlots = 2;
+            } else if (id == "HeroOfDay") {
+                const HeroOfDayCardData card = Rewards().GetHeroOfDayAt(pack.back() - '0' + 2);
+                expected.holdings.heroCards[card.HeroName()] += card.CardCount();
+            } else if (id.starts_with("Hero_")) {
+                expected.holdings.heroCards[id.substr(5)] += line.Quantity();
+            } else if (id.starts_with("RandomHero_")) {
+                ++expected.unnamedHeroes;
+            } else if (id.starts_with("Chest_")) {
+                expected.chests += line.Quantity();
+            } else {
+                ADD_FAILURE() << "Nothing grants " << id;
+            }
+        }
+        return expected;
+    }
+
+    void TapToBuy(const std::string& pack) const {
+        if (pack.starts_with("heroofday_")) {
+            Open("HeroOfDayScreen");
+            TapItem("card" + std::to_string(pack.back() - '0' + 3), "buyWithMoneyButton");
+        } else {
+            Open(pack.starts_with("heropack_") ? "HeroOfDayScreen" : "ShopScreen");
+            TapItem(pack);
+        }
+    }
+};
+
+TEST_F(CatalogueTest, EveryPackIsBoughtByTapsAndGrantedOnce) {
+    StartEarning();
+    Platform().store.SetFaults({.deliveryCount = 2});
+    Wallet().AddGem(2000);
+    PretendToBeIn(2);
+    // Made now, while every team is still for sale.
+    Open("HeroOfDayScreen");
+
+    for (const std::string& pack : AllPacks()) {
+        SCOPED_TRACE(pack);
+        Screens().ClearScreens(false);
+        if (pack.starts_with("packOffer_")) {
+            Offers().GivePackOffer(*ParseEnum<EPackOffersTypes>(pack.substr(10)));
+        }
+        Expectation expected = Expect(pack);
+        const double coinsBefore = Coins();
+
+        TapToBuy(pack);
+        if (Shop().GetPurchaseItemDataByName(pack)) {
+            Tap("payButton");
+        } else if (pack != "chest_free") {
+            expected.holdings.gems -= static_cast<int>(Shop().GetShopItemPrice(pack));
+        }
+        AwaitResult();
+        Wait(0.2);
+
+        const Holdings owned = Owned();
+        for (const auto& [hero, cards] : owned.heroCards) {
+            expected.unnamedHeroes -= expected.holdings.heroCards.emplace(hero, cards).second;
+        }
+        EXPECT_EQ(owned, expected.holdings);
+        EXPECT_EQ(expected.unnamedHeroes, 0);
+        if (expected.coins != CurrencyCarrier::Zero()) {
+            // The restaurant goes on earning, but nothing like these hours.
+            EXPECT_NEAR((Coins() - coinsBefore) / ValueOf(expected.coins), 1.0, 0.05);
+        }
+        EXPECT_EQ(Collect(), expected.chests);
+    }
+
+    PretendToBeIn(0);
+    const Holdings owned = Owned();
+    const double coins = Coins();
+    Restart();
+    EXPECT_EQ(Owned(), owned);
+    EXPECT_NEAR(Coins() / coins, 1.0, 0.01);
+    EXPECT_EQ(Get<IChestService>().ChestCount(), 0);
+    EXPECT_EQ(Offers().GetOffersCount(), 0);
+    EXPECT_TRUE(Rewards().GetHeroOfDayAt(5).IsPurchased());
+}
+
+TEST_F(ShopTest, APurchaseThatFailsChangesNothingAndSaysSo) {
+    expectsErrors = true;
+    const Log::Capture log;
+    Start();
+    const Holdings before = Owned();
+    Open("ShopScreen");
+
+    TapItem("chest_wonder");
+    EXPECT_TRUE(Shows(Translate("No_Gem")));
+
+    const std::function<void()> failures[] = {
+        [&] {
+            TapItem("gems_1");
+            EXPECT_TRUE(Shows("No money moves") && Shows("Pinch of Gems") && Shows("0.99 USD"));
+            Tap("cancelButton");
+        },
+        [&] {
+            TapItem("gems_1");
+            Run("back");
+        },
+        [&] {
+            Platform().store.SetFaults({.failure = EStoreFailure::PaymentDeclined});
+            TapItem("gems_1");
+            Tap("payButton");
+        },
+        [&] { EXPECT_FALSE(Shop().BuyWithGem("no_such_pack")); },
+    };
+    for (const auto& fail : failures) {
+        fail();
+        AwaitResult();
+        Tap("failButton");
+        EXPECT_EQ(TopScreen(), "ShopScreen");
+    }
+    EXPECT_TRUE(log.Contains("Google Purchase Failed Item:gems_1 : PaymentDeclined"));
+    EXPECT_TRUE(log.Contains("no_such_pack"));
+
+    Platform().store.SetFaults({.staysPending = true});
+    TapItem("gems_1");
+    Tap("payButton");
+    Wait(1);
+    EXPECT_EQ(Owned(), before);
+}
+
+TEST_F(ShopTest, ThreeChestsOpenInTurnOverHeroSelection) {
+    Start();
+    Open("SelectHeroScreen");
+    Open("ShopScreen");
+    TapItem("big_deal");
+    Pay();
+    EXPECT_EQ(Collect(), 3);
+    EXPECT_EQ(Get<IChestService>().ChestCount(), 0);
+}
+
+TEST_F(ShopTest, UnopenedChestsSurviveAnotherPurchaseAQuitAndALossOfFocus) {
+    Start();
+    Open("ShopScreen");
+    TapItem("big_deal");
+    Pay();
+    Shop().BuyFreely("chest_common");
+    Restart();
+    EXPECT_EQ(Get<IChestService>().ChestCount(), 4);
+
+    Open("ShopScreen");
+    TapItem("big_deal");
+    Pay();
+    Tap("successButton");
+    Away(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(Get<IChestService>().ChestCount(), 6);
+    EXPECT_EQ(Collect(), 0);
+    Restart();
+    EXPECT_EQ(Get<IChestService>().ChestCount(), 6);
+}
+
+TEST_F(ShopTest, TheFreeChestNeverChargesWhileItIsFree) {
+    Launch();
+    Platform().ads.SetFailsToLoad(true);
+    AwaitStart();
+    PretendToBeIn(2);
+    Wallet().AddGem(100);
+    const int gems = Wallet().GemCount();
+
+    Open("ShopScreen");
+    TapItem("chest_free");
+    EXPECT_TRUE(Shows(Translate("Ad_Not_Available")));
+    EXPECT_EQ(Wallet().GemCount(), gems);
+
+    TapItem("no_ads");
+    Pay();
+    Collect();
+    EXPECT_FALSE(CanTap("ShopScreen/no_ads/buyButton"));
+    EXPECT_TRUE(Shop().HasOff("packOffer_Mega"));
+
+    // Without ads the reward comes at the tap.
+    TapItem("chest_free");
+    EXPECT_EQ(TopScreen(), "ShopResultDialog");
+    EXPECT_EQ(Wallet().GemCount(), gems);
+    EXPECT_FALSE(Get<IGiftService>().IsFreeChestAvailable());
+    EXPECT_EQ(Collect(), 1);
+
+    const int gemsAfterChest = Wallet().GemCount();
+    Open("ShopScreen");
+    TapItem("chest_free");
+    EXPECT_EQ(Wallet().GemCount(), gemsAfterChest - static_cast<int>(Shop().GetShopItemPrice("chest_free")));
+}
+
+} // namespace
+} // namespace Pellory::Testing
