@@ -1,11 +1,13 @@
 #include "game/scene/festival_flow/festival_manager.h"
 
+#include "engine/base/log.h"
 #include "game/data/common/event_extension.h"
 #include "game/scene/festival_flow/festival_states.h"
 #include "game/scene/festival_flow/festival_transitions.h"
 #include "game/services/abstraction/i_festival_service.h"
 #include "game/services/abstraction/i_gameplay_service.h"
 #include "game/services/abstraction/i_level_service.h"
+#include "game/services/abstraction/i_resource_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
 
 namespace Pellory {
@@ -59,6 +61,30 @@ void FestivalManager::LoadCurrnetFestival() {
     _services.restaurant->ClearData(false);
     _services.gameplay->SetGameplayType(EGamplayType::Festival);
     _services.level->LoadLevel(_services.festival->CurrentFestivalPrefabName(), true);
+}
+
+void FestivalManager::CreatePlayerAndPopulateLeaderboard(int playerIndex) {
+    if (playerIndex <= 0) {
+        return;
+    }
+    const auto onScoreSent = [this, playerIndex](EResourceFetchState state) {
+        if (state != EResourceFetchState::Success) {
+            Log::Warning("Backend call failed: {}", EnumName(state));
+            return;
+        }
+        Log::Info("Successfully updated player statistic");
+        CreatePlayerAndPopulateLeaderboard(playerIndex - 1);
+    };
+    const auto onLogin = [this, playerIndex, onScoreSent](const std::string& playerId, EResourceFetchState state) {
+        if (state != EResourceFetchState::Success) {
+            Log::Warning("Backend call failed: {}", EnumName(state));
+            return;
+        }
+        Log::Info("Logged in as {}", playerId);
+        _services.resources->SendScore(playerIndex + 100, "FestivalBoard1", {this, onScoreSent});
+    };
+    Log::Info("CreatePlayerAndPopulateLeaderboard");
+    _services.resources->RequestAuthenticate(std::to_string(playerIndex), {this, onLogin});
 }
 
 } // namespace Pellory

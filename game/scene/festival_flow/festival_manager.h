@@ -17,6 +17,10 @@ public:
     auto Injected() { return std::tuple_cat(_services.Members(), std::tie(_stateMachine)); }
     void Initialization(IUpdateTask& updateTask);
 
+    /// For development: puts that many made-up players on the board "FestivalBoard1". The backend is left logged in as
+    /// the last of them.
+    void CreatePlayerAndPopulateLeaderboard(int playerIndex);
+
 private:
     struct Flow;
 

@@ -1,5 +1,6 @@
 #include "game/scene/festival_flow/festival_transitions.h"
 
+#include "engine/scene/engine.h"
 #include "game/data/common/event_extension.h"
 #include "game/services/abstraction/i_app_service.h"
 #include "game/services/abstraction/i_festival_service.h"
@@ -37,6 +38,11 @@ bool QuitFestivalTransition::TransitionUpdate() {
 
 bool BackOnlineTransition::TransitionUpdate() {
     return _services.app->IsInternetAvailable() && _services.time->RemoteDateTime();
+}
+
+bool OfflineTimeoutTransition::TransitionUpdate() {
+    _timer += _services.engine->Time().delta;
+    return _timer > TIME_LIMIT;
 }
 
 } // namespace Pellory

@@ -80,4 +80,18 @@ public:
     bool TransitionUpdate() override;
 };
 
+/// Gives up after a few seconds in the source state. No state uses it at present: the wait for the server has no limit.
+class OfflineTimeoutTransition final : public FestivalTransition {
+public:
+    using FestivalTransition::FestivalTransition;
+
+    void ActiveTransition() override { _timer = 0; }
+    bool TransitionUpdate() override;
+
+private:
+    static constexpr float TIME_LIMIT = 7.0f;
+
+    float _timer = 0;
+};
+
 } // namespace Pellory
