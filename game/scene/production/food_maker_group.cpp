@@ -45,7 +45,7 @@ void FoodMakerGroup::Configure(const JsonView& settings) {
     _upgradeBadge = Part<SpriteRenderer>("icon/upgradeBadge");
     _levelLabel = Part<WorldText>("icon/levelLabel");
     _reminder = OptionalPart<Animation>("reminder");
-    _tutorialItems = {_icon};
+    _tutorialItems = {&_foodMakers.front()->Object(), _icon};
     Part<SpriteButton>("icon")->OnClick().Add({this, &FoodMakerGroup::OnUpgradeButtonClicked});
 }
 

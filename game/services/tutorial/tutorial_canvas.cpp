@@ -4,6 +4,11 @@
 #include "game/services/abstraction/i_idle_income_screen.h"
 
 namespace Pellory {
+namespace {
+
+constexpr float DARK_FADE_SECONDS = 0.2f;
+
+} // namespace
 
 void TutorialCanvas::Configure(const JsonView& /*settings*/) {
     _tutorialCanvas = Part<Canvas>();
@@ -16,6 +21,7 @@ void TutorialCanvas::Configure(const JsonView& /*settings*/) {
 void TutorialCanvas::Initialazation(IServiceProvider& serviceProvider) {
     _screens = serviceProvider.GetService<IScreenStack>();
     serviceProvider.GetRequiredService<IUpdateTask>().RegisterUpdateTask({this, &TutorialCanvas::UpdateTask});
+    SetUpdating(true);
 }
 
 SceneObject* TutorialCanvas::Target() const {
@@ -53,6 +59,16 @@ void TutorialCanvas::UpdateTask() {
     FollowTarget();
 }
 
+// The dark comes and goes softly, so that it does not blink between two steps.
+void TutorialCanvas::Update() {
+    const bool isDark = IsShown() && _pointer->isShowDarkPanel;
+    if (isDark || _darkPanel->IsActiveSelf()) {
+        const float step = DeltaTime() / DARK_FADE_SECONDS;
+        _darkPanel->SetOpacity(Clamp01(_darkPanel->Opacity() + (isDark ? step : -step)));
+        _darkPanel->SetActive(_darkPanel->Opacity() > 0.0f);
+    }
+}
+
 void TutorialCanvas::Show() {
     for (const Handle<SceneObject>& object : _pointer->boldObjects) {
         if (object && _pointer->isInUI) {
@@ -62,7 +78,6 @@ void TutorialCanvas::Show() {
         }
     }
     _blockPanel->SetActive(true);
-    _darkPanel->SetActive(_pointer->isShowDarkPanel);
     _tutorialHand->SetActive(true);
     _tutorialHand->Object().SetLocalRotation(_pointer->isUpsideDown ? 180 : 0);
     _animation->Play(TUTORIAL_ARROW_START_ANIMATION);
@@ -72,7 +87,6 @@ void TutorialCanvas::Show() {
 void TutorialCanvas::Hide() {
     _boldObjects.Restore();
     _blockPanel->SetActive(false);
-    _darkPanel->SetActive(false);
     _tutorialHand->SetActive(false);
 }
 

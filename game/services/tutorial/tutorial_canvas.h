@@ -43,6 +43,7 @@ private:
     };
 
     void Configure(const JsonView& settings) override;
+    void Update() override;
     void UpdateTask();
     void Show();
     void Hide();

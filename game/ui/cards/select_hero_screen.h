@@ -21,6 +21,7 @@ public:
     void OnClose(float delay) override;
 
     void SetData(int slotIndex, EHeroSlotState slotState);
+    int SlotIndex() const { return _selectedSlotIndex; }
     /// Null while the player has no hero.
     SceneObject* GetFirstSelectButton() const;
 

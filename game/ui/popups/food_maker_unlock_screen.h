@@ -30,6 +30,7 @@ public:
     void OnInitialized() override;
 
     void SetData(EFoodType foodType, CurrencyCarrier unlockPrice, Action<> onFoodMakerUnlocked, Vector2 worldPosition);
+    EFoodType FoodType() const { return _foodType; }
     SceneObject& ButtonTransform() const;
 
 private:

@@ -45,6 +45,7 @@ public:
 
     /// `isUpgrade` is true only when the popup refreshes itself.
     void SetData(EFoodType currentFoodType, Vector2 worldPosition, bool isUpgrade);
+    EFoodType FoodType() const { return _currentFoodType; }
     SceneObject& ButtonTransform() const;
 
 private:

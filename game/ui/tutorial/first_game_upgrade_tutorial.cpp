@@ -52,14 +52,27 @@ void FirstGameUpgradeTutorial::PointIntoList(EDarkPanel darkPanel) {
     _upgradeScreen = _screen->FindScreenInStack<UpgradeScreen>(UpgradeScreen::SCREEN_NAME);
     _upgradeScreen->SetCloseBuutonLuckedByTutorial(true);
     PointAtControl(*_upgradeScreen->GetFirstItemPoint(), darkPanel);
-    ListenToEvent<EEventType::OnGameItemUpgraded>(*_event, {this, &FirstGameUpgradeTutorial::OnItemBought});
+    SetListeningToList(true);
     Report("tap");
+}
+
+void FirstGameUpgradeTutorial::SetListeningToList(bool isListening) {
+    using Self = FirstGameUpgradeTutorial;
+    SetEventListener<EEventType::OnGameItemUpgraded>(*_event, isListening, {this, &Self::OnItemBought});
+    SetEventListener<EEventType::OnScreenOpened>(*_event, isListening, {this, &Self::OnScreenOpenedAgain});
+}
+
+void FirstGameUpgradeTutorial::OnScreenOpenedAgain(std::string_view screenName) {
+    // Back from under the idle income, the list deals its pooled rows anew, and another one comes first.
+    if (screenName == UpgradeScreen::SCREEN_NAME) {
+        PointAtControl(*_upgradeScreen->GetFirstItemPoint(), EDarkPanel::Off);
+    }
 }
 
 void FirstGameUpgradeTutorial::OnItemBought(const IUpgradeDataItem& /*item*/) {
     _screen->SetBackLockState(false);
     _upgradeScreen->SetCloseBuutonLuckedByTutorial(false);
-    RemoveEventListener<EEventType::OnGameItemUpgraded>(*_event, {this, &FirstGameUpgradeTutorial::OnItemBought});
+    SetListeningToList(false);
     _tutorialCanvas->SetArrowDisable();
     End();
     Report("upgrade");

@@ -24,6 +24,8 @@ private:
     bool IsDue() const;
     void Show();
     void PointIntoList(EDarkPanel darkPanel);
+    void SetListeningToList(bool isListening);
+    void OnScreenOpenedAgain(std::string_view screenName);
     void OnItemBought(const IUpgradeDataItem& item);
 
     ICurrencyService* _currencyService = nullptr;

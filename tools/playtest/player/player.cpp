@@ -151,8 +151,6 @@ bool Player::CanRenovate() const {
 }
 
 void Player::LookAround(const MainMenuScreen& headUpDisplay) {
-    _visitedStation = EFoodType::None;
-    _visitedSlot.reset();
     if (CanRenovate() && _hands.Tap(headUpDisplay.Footer().RenovateButtonPoint())) {
         return;
     }
@@ -179,9 +177,8 @@ bool Player::OpenChest(const MainMenuScreen& headUpDisplay) {
 }
 
 bool Player::OpenHeroSlot(const MainMenuScreen& headUpDisplay) {
-    _visitedSlot = SlotToBuy() ? SlotToBuy() : SlotForAHero();
-    return _visitedSlot &&
-           _hands.Tap(headUpDisplay.Object().GetBehavioursInChildren<HeroSlot>().at(*_visitedSlot)->HeroIconObject());
+    const std::optional<int> slot = SlotToBuy() ? SlotToBuy() : SlotForAHero();
+    return slot && _hands.Tap(headUpDisplay.Object().GetBehavioursInChildren<HeroSlot>().at(*slot)->HeroIconObject());
 }
 
 bool Player::TakeBoost(const MainMenuScreen& headUpDisplay) {
@@ -220,7 +217,6 @@ bool Player::GoShopping(const MainMenuScreen& headUpDisplay) {
     }
     for (const Handle<FoodMakerGroup>& group : RunningBelow<FoodMakerGroup>(_session.GetEngine().Root())) {
         if (group->FoodType() == purchase->food) {
-            _visitedStation = purchase->food;
             return _hands.ScrollAndTap(group->TutorialPoint());
         }
     }
@@ -230,11 +226,10 @@ bool Player::GoShopping(const MainMenuScreen& headUpDisplay) {
 bool Player::UseScreen(BaseScreenItem& screen) {
     const std::string_view name = screen.ScreenName();
     if (const auto* popup = dynamic_cast<FoodMakerUpgradeScreen*>(&screen)) {
-        return BuyLevels(popup->ButtonTransform());
+        return BuyLevels(*popup);
     }
     if (const auto* popup = dynamic_cast<FoodMakerUnlockScreen*>(&screen)) {
-        return _visitedStation != EFoodType::None &&
-               _currency->HaveCoin(_foods->GetFoodMakerUnlockPrice(_visitedStation)) &&
+        return _currency->HaveCoin(_foods->GetFoodMakerUnlockPrice(popup->FoodType())) &&
                _hands.Tap(popup->ButtonTransform());
     }
     if (const auto* popup = dynamic_cast<RenovatePopUp*>(&screen)) {
@@ -243,8 +238,8 @@ bool Player::UseScreen(BaseScreenItem& screen) {
     if (name == UpgradeScreen::SCREEN_NAME) {
         return BuyItem(screen.Object());
     }
-    if (name == SelectHeroScreen::SCREEN_NAME) {
-        return ChooseHero(screen.Object());
+    if (const auto* selection = dynamic_cast<SelectHeroScreen*>(&screen)) {
+        return ChooseHero(*selection);
     }
     if (name == IChestScreen::SCREEN_NAME) {
         _hands.Tap(screen.Object());
@@ -256,15 +251,15 @@ bool Player::UseScreen(BaseScreenItem& screen) {
     return name == IIdleIncomeScreen::SCREEN_NAME && WantsAd() && _hands.TapPart(screen.Object(), "adOfferButton");
 }
 
-bool Player::BuyLevels(const SceneObject& button) {
-    const EFoodType food = _visitedStation;
+bool Player::BuyLevels(const FoodMakerUpgradeScreen& popup) {
+    const EFoodType food = popup.FoodType();
     const std::optional<Purchase> purchase = WantedPurchase();
     const bool isChosen = purchase && purchase->kind == Purchase::EKind::Level && purchase->food == food;
     if (!isChosen && !_shopper.IsWorthAnotherLevel(food)) {
         return false;
     }
     int level = _upgrades->GetFoodMakerLevel(food);
-    return _hands.HoldWhile(button, [&] {
+    return _hands.HoldWhile(popup.ButtonTransform(), [&] {
         const int levelBefore = std::exchange(level, _upgrades->GetFoodMakerLevel(food));
         if (level == levelBefore) {
             return _hands.SecondsPlayed() - _report.lastPurchaseSeconds < LONGEST_IDLE_HOLD;
@@ -288,12 +283,13 @@ bool Player::BuyItem(SceneObject& list) {
     return false;
 }
 
-bool Player::ChooseHero(SceneObject& selection) {
-    if (_visitedSlot && _visitedSlot == SlotToBuy()) {
+bool Player::ChooseHero(const SelectHeroScreen& screen) {
+    SceneObject& selection = screen.Object();
+    if (screen.SlotIndex() == SlotToBuy()) {
         return _hands.TapPart(selection, "buyWithGemButton") ||
                (WantsAd() && _hands.TapPart(selection, "watchAdButton"));
     }
-    if (_visitedSlot && _visitedSlot == SlotForAHero()) {
+    if (screen.SlotIndex() == SlotForAHero()) {
         const std::string hero = BestReadyHero();
         for (const Handle<SelectHeroCard>& card : RunningBelow<SelectHeroCard>(selection)) {
             if (card->HeroCardData()->CartName() == hero) {

@@ -9,10 +9,12 @@
 
 namespace Pellory {
 
+class FoodMakerUpgradeScreen;
 class IChestService;
 class IDecorationService;
 class IGameplayService;
 class MainMenuScreen;
+class SelectHeroScreen;
 class TutorialCanvas;
 
 /// Looks at the started game a few times a second, and does the one thing that it calls for most.
@@ -44,9 +46,9 @@ private:
 
     // On the screens over it.
     bool UseScreen(BaseScreenItem& screen);
-    bool BuyLevels(const SceneObject& button);
+    bool BuyLevels(const FoodMakerUpgradeScreen& popup);
     bool BuyItem(SceneObject& list);
-    bool ChooseHero(SceneObject& selection);
+    bool ChooseHero(const SelectHeroScreen& screen);
     void Dismiss(const SceneObject& screen);
 
     std::optional<int> SlotForAHero() const;
@@ -77,9 +79,6 @@ private:
     /// Rises with every purchase in that restaurant.
     std::optional<int> _belongings;
     double _nextRound = 0.0;
-    // What the open popup or selection was opened for.
-    EFoodType _visitedStation = EFoodType::None;
-    std::optional<int> _visitedSlot;
 };
 
 } // namespace Pellory

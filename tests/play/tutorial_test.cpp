@@ -1,0 +1,176 @@
+#include <set>
+
+#include <fmt/core.h>
+
+#include "framework/presentation/ui/i_screen_stack.h"
+#include "game/services/abstraction/i_currency_service.h"
+#include "game/services/abstraction/i_hero_service.h"
+#include "game/services/abstraction/i_upgrade_service.h"
+#include "game/services/tutorial/tutorial_canvas.h"
+#include "game/services/tutorial/tutorial_service.h"
+#include "tests/support/playtest_fixture.h"
+
+namespace Pellory::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr double MAX_SECONDS = 20 * 60;
+constexpr double SECONDS_BETWEEN_LOOKS = 0.4;
+
+/// Plays as someone who has never seen the game.
+class TutorialTest : public PlaytestFixture {
+protected:
+    /// Until both tutorials are over. `atNewStep` runs the first time that each hand or popup is met.
+    void FollowTutorials(const std::function<void()>& atNewStep) {
+        std::set<std::string> met;
+        for (double seconds = 0.0; !HasServedInSecondRestaurant(); seconds += SECONDS_BETWEEN_LOOKS) {
+            ASSERT_LT(seconds, MAX_SECONDS) << "Stuck at " << Step() << '\n' << Run("state");
+            if (const std::string step = Step(); !step.empty() && met.insert(step).second) {
+                atNewStep();
+            } else {
+                DoWhatIsAsked();
+            }
+            Wait(SECONDS_BETWEEN_LOOKS);
+        }
+        EXPECT_THAT(Done(), ElementsAre("UnlockFoodDeviceTutorial", "UpgradeFoodDeviceTutorial",
+                                        "UpgradeFoodDeviceLoopTutorial", "FirstGameUpgradeTutorial",
+                                        "RenovateUnlockTutorial", "LevelCompeleteTutorial", "ChestTutorial",
+                                        "FirstSelectHeroTutorial", "UnlockFoodDeviceLevel2Tutorial"));
+        ExpectNothingHeldBack();
+    }
+
+    void FollowUntil(const std::function<bool()>& condition) const {
+        for (double seconds = 0.0; !condition(); seconds += SECONDS_BETWEEN_LOOKS) {
+            ASSERT_LT(seconds, MAX_SECONDS) << "Stuck at " << Step() << '\n' << Run("state");
+            DoWhatIsAsked();
+            Wait(SECONDS_BETWEEN_LOOKS);
+        }
+    }
+
+    std::vector<std::string> Done() const {
+        const auto done = dynamic_cast<TutorialService&>(Get<ITutorialService>()).FetchAllDoneTutorials();
+        return {done.begin(), done.end()};
+    }
+
+    int DonutLevel() const { return Get<IUpgradeService>().GetFoodMakerLevel(EFoodType::Donut); }
+
+private:
+    /// Empty while the player is left alone.
+    std::string Step() const {
+        const SceneObject* target = Get<TutorialCanvas>().Target();
+        const std::string_view screen = Get<IScreenStack>().LastScreen()->ScreenName();
+        if (!target && (screen == "MainMenuScreen" || screen == "IdleIncomeScreen")) {
+            return {};
+        }
+        return fmt::format("{} after {} sessions, on {}", target ? target->Path() : "no hand", Done().size(), screen);
+    }
+
+    bool HasServedInSecondRestaurant() const {
+        return Get<ICurrencyService>().HaveCoin({1.0, 0}) && !Get<TutorialCanvas>().IsInTutorial() &&
+               std::ranges::count(Done(), "UnlockFoodDeviceLevel2Tutorial") > 0 && !IsOpen("IdleIncomeScreen");
+    }
+
+    void DoWhatIsAsked() const {
+        const GameState state = State();
+        const std::string& screen = state.screens.back();
+        if (state.pointer) {
+            Session().Tap(*state.pointer);
+        } else if (screen == "ChestScreen") {
+            Session().Tap(Vector2(setup.size.width, setup.size.height) / 2.0f);
+        } else if (screen == "NewLevelUnlockedScreen") {
+            TapIfThere("confirmButton");
+        } else if (screen == "IdleIncomeScreen") {
+            TapIfThere("collectButton");
+        } else if (IsLeftToLevelUp() && (screen == "MainMenuScreen" || screen == "FoodMakerUpgradeScreen")) {
+            TapIfThere(screen == "MainMenuScreen" ? "kitchen/icon" : "FoodMakerUpgradeScreen/upgradeButton");
+        } else if (screen != "MainMenuScreen") {
+            TapIfThere(screen + "/closeButton");
+        }
+    }
+
+    /// Between its lessons, the first restaurant leaves the player to go on with what was taught.
+    bool IsLeftToLevelUp() const {
+        const auto& upgrades = Get<IUpgradeService>();
+        return State().restaurant == 0 && Done().size() >= 3 && DonutLevel() < upgrades.FoodCreatorMaxLevel() &&
+               Get<ICurrencyService>().HaveCoin(upgrades.GetFoodMakerUpgradePrice(EFoodType::Donut));
+    }
+
+    void TapIfThere(std::string_view name) const {
+        if (CanTap(name)) {
+            Tap(name);
+        }
+    }
+
+    void ExpectNothingHeldBack() const {
+        Tap("MainMenuScreen/upgradeButton");
+        Tap("UpgradeScreen/closeButton");
+        Tap("kitchen/icon");
+        Wait(1.0);
+        EXPECT_EQ(State().screens.size(), 2u);
+        Run("back");
+        EXPECT_THAT(State().screens, ElementsAre("MainMenuScreen"));
+    }
+};
+
+TEST_F(TutorialTest, TheHandLeadsFromTheFirstDoughnutToTheFirstHero) {
+    Start();
+    FollowTutorials([] {});
+    EXPECT_EQ(Get<IHeroService>().ActiveHerosCount(), 1);
+}
+
+TEST_F(TutorialTest, SurvivesARestartAtEveryStep) {
+    Start();
+    FollowTutorials([this] { Restart(); });
+}
+
+TEST_F(TutorialTest, SurvivesTenMinutesAwayAtEveryStep) {
+    Start();
+    FollowTutorials([this] {
+        Away(TimeSpan::FromMinutes(10));
+        // Whatever comes due meanwhile must leave the offer open, and its buttons free.
+        const bool isOffered = IsOpen("IdleIncomeScreen");
+        Wait(5.0);
+        EXPECT_EQ(IsOpen("IdleIncomeScreen"), isOffered);
+        EXPECT_FALSE(isOffered && State().pointer);
+    });
+}
+
+TEST_F(TutorialTest, SurvivesARestartTenMinutesLaterAtEveryStep) {
+    Start();
+    FollowTutorials([this] { Restart(TimeSpan::FromMinutes(10)); });
+}
+
+TEST_F(TutorialTest, TheHandLeavesNoOtherWay) {
+    Start();
+    FollowTutorials([this] {
+        const SceneObject* target = Get<TutorialCanvas>().Target();
+        if (!target) {
+            return;
+        }
+        Wait(1.0);
+        const GameState before = State();
+        Run("back");
+        for (const TapTarget& other : Targets()) {
+            if (glm::distance(other.point, *before.pointer) > 40.0f) {
+                Session().Tap(other.point);
+            }
+        }
+        EXPECT_EQ(State().screens, before.screens) << target->Path();
+        EXPECT_EQ(Get<TutorialCanvas>().Target(), target);
+    });
+}
+
+TEST_F(TutorialTest, WaitsWithTheFirstUpgradeWhileAnotherScreenIsOpen) {
+    Start();
+    FollowUntil([this] { return Done().size() == 1 && !State().pointer; });
+    Tap("kitchen/icon");
+    WaitUntil([this] { return State().dishes >= 3; }, 120.0);
+    EXPECT_FALSE(State().pointer);
+
+    Tap("FoodMakerUpgradeScreen/closeButton");
+    WaitUntil([this] { return State().pointer.has_value(); }, 1.0);
+}
+
+} // namespace
+} // namespace Pellory::Testing
