@@ -1,0 +1,408 @@
+#include <set>
+
+#include <fmt/core.h>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/ui/label.h"
+#include "framework/presentation/localize/i_localize.h"
+#include "game/services/abstraction/i_festival_service.h"
+#include "game/services/abstraction/i_hero_service.h"
+#include "game/services/abstraction/i_leaderboard_service.h"
+#include "game/services/abstraction/i_level_service.h"
+#include "game/services/abstraction/i_quest_service.h"
+#include "game/services/abstraction/i_upgrade_service.h"
+#include "game/data/quest/quest_data.h"
+#include "game/ui/festival/festival_rules_screen.h"
+#include "game/ui/festival/leaderboard_item.h"
+#include "platform/local/backend/backend_store.h"
+#include "tests/support/playtest_fixture.h"
+
+namespace Pellory::Testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+
+constexpr std::string_view FESTIVAL_BUTTON = "MainMenuScreen/festivalButton";
+constexpr std::string_view HERO = "MadScarecrow";
+
+/// Plays the packaged weekly festival, which runs when the fixture's clock starts.
+class FestivalTest : public PlaytestFixture {
+protected:
+    FestivalTest() {
+        for (const char* guided : {"Restaurant01Configuration", "Restaurant02Configuration"}) {
+            Overlay(fmt::format("{}.unguided.json", guided), R"({"_firstTutorialName": ""})");
+        }
+    }
+
+    void ReachSecondRestaurant() {
+        Start();
+        Get<ILevelService>().UnlockNextLevel();
+        Restart();
+        Play(20);
+        Settle();
+    }
+
+    /// Waits out the loading screen, and closes whatever has come up by itself.
+    void Settle() const {
+        Wait(1);
+        WaitUntil([&] { return !IsOpen("LoadingScreen"); });
+        for (int tries = 0; tries < 5 && State().screens.size() > 1; ++tries) {
+            Run(CanTap("collectButton") ? "tap collectButton" : "back");
+            Wait(1);
+        }
+    }
+
+    void Open(std::string_view screen) const {
+        Tap(FESTIVAL_BUTTON);
+        WaitUntil([&] { return IsOpen(screen); }, 1);
+        Wait(1);
+    }
+
+    void Join() const {
+        Open("EnterFestivalScreen");
+        Tap("EnterFestivalScreen/joinButton");
+        Settle();
+        ASSERT_EQ(State().mode, EGamplayType::Festival);
+    }
+
+    void PlayFarm(double seconds) const {
+        Play(seconds);
+        Settle();
+    }
+
+    void OpenBoard() const {
+        Open("FestivalQuestScreen");
+        Tap("leaderboardTab");
+        Wait(1);
+    }
+
+    /// "name: cups" for every row, scrolled into view or not.
+    std::vector<std::string> BoardRows() const {
+        std::vector<std::string> rows;
+        for (const LeaderboardItem* item : GetEngine().Root().GetBehavioursInChildren<LeaderboardItem>()) {
+            if (const SceneObject& row = item->Object(); row.IsActiveInHierarchy()) {
+                rows.push_back(row.Find("playerName")->GetBehaviour<Label>()->PlainText() + ": " + row.Find("score/label")->GetBehaviour<Label>()->PlainText());
+            }
+        }
+        return rows;
+    }
+
+    void Rename(std::string_view name) const {
+        Tap("settingButton");
+        Tap("editUsernameButton");
+        Session().Type(name);
+        Wait(1);
+        Settle();
+    }
+
+    /// Stands in for hours of play.
+    void WinCups(int cups) const {
+        Board().SubmitScore(cups, true);
+        Wait(1);
+    }
+
+    void AwayUntil(DateTime date) const { Away(date - GetEngine().Clock().UtcNow()); }
+
+    void PlayThroughTheEnd() const {
+        AwayUntil(Festival().EndDate() - TimeSpan::FromSeconds(20));
+        Wait(2);
+        Settle();
+        WaitUntil([&] { return IsOpen("FestivalResultScreen"); });
+        Wait(3);
+    }
+
+    std::vector<std::string> Music() const {
+        std::vector<std::string> names;
+        for (const AudioSource& source : GetEngine().GetSystem<AudioMixer>().Sources()) {
+            if (source.IsPlaying() && source.IsLooping() && source.Volume() > 0) {
+                names.push_back(source.Clip()->Name());
+            }
+        }
+        return names;
+    }
+
+    int HeroCards() const { return Get<IHeroService>().GetCardLevel(HERO) + Get<IHeroService>().GetCartCount(HERO); }
+    IFestivalService& Festival() const { return Get<IFestivalService>(); }
+    ILeaderboardService& Board() const { return Get<ILeaderboardService>(); }
+    LocalBackend& Backend() const { return Platform().backend; }
+};
+
+TEST_F(FestivalTest, OneRunsFromItsAnnouncementToItsPrizesAndTheNextStartsClean) {
+    setup.now = *DateTime::FromCalendar(2027, 1, 3, 23);
+    ReachSecondRestaurant();
+    Open("FestivalInfoScreen");
+    EXPECT_THAT(Texts(), IsSupersetOf({"Harvest Fair", "Starts in", "1000"}));
+    Tap("rulesButton");
+    Wait(1);
+    EXPECT_THAT(Texts(), Contains(HasSubstr("Monday at 12 AM")));
+    Settle();
+
+    AwayUntil(Festival().StartDate() + TimeSpan::FromMinutes(1));
+    Settle();
+    const std::vector<StationState> stationsAtHome = State().stations;
+    const int upgradesAtHome = Get<IUpgradeService>().GetAvailableUpgradesCount();
+    Join();
+    EXPECT_EQ(State().coins, "0.00");
+    EXPECT_EQ(State().stations.size(), 16);
+    PlayFarm(180);
+    EXPECT_THAT(Music(), ElementsAre("MusicFarm"));
+    EXPECT_GT(Board().UserSavedScore(), 0);
+
+    Open("FestivalQuestScreen");
+    Tap("QuestItem/claimButton");
+    Wait(1);
+    EXPECT_TRUE(Get<IQuestService>().GetQuestData(0).IsRewardClaimed());
+    EXPECT_FALSE(IsOpen("FestivalQuestScreen"));
+
+    WinCups(100'000);
+    OpenBoard();
+    EXPECT_THAT(BoardRows(), ElementsAre(Not(HasSubstr("(bot)")), HasSubstr("(bot)"), HasSubstr("(bot)")));
+    Settle();
+
+    PlayThroughTheEnd();
+    EXPECT_EQ(State().mode, EGamplayType::Normal);
+    EXPECT_EQ(State().stations, stationsAtHome);
+    EXPECT_EQ(Get<IUpgradeService>().GetAvailableUpgradesCount(), upgradesAtHome);
+    EXPECT_THAT(Music(), ElementsAre("MusicAmerica"));
+    if (IsOpen("IdleIncomeScreen")) {
+        Tap("collectButton");
+        Wait(1);
+    }
+    EXPECT_THAT(Texts(), IsSupersetOf({"Harvest Fair", "1000", "Patches"}));
+    EXPECT_FALSE(CanTap("FestivalResultScreen/closeButton"));
+
+    const int gems = State().gems;
+    Tap("claimHeroButton");
+    Tap("claimHeroButton");
+    const int heroCards = HeroCards();
+    EXPECT_EQ(heroCards, 1);
+    Tap("FestivalResultScreen/claimButton");
+    Wait(1);
+    EXPECT_FALSE(IsOpen("FestivalResultScreen"));
+    EXPECT_EQ(State().gems, gems + 1000);
+
+    // By now the backend announces next week's festival, which must not reopen the claims.
+    Restart(TimeSpan::FromHours(1));
+    Settle();
+    Open("FestivalResultScreen");
+    EXPECT_LT(Festival().RemainingTimeToSeeResults(), TimeSpan::FromDays(2));
+    Tap("claimHeroButton");
+    Tap("FestivalResultScreen/claimButton");
+    EXPECT_EQ(HeroCards(), heroCards);
+    EXPECT_EQ(State().gems, gems + 1000);
+    Tap("rulesButton");
+    Wait(1);
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr("opens on"))));
+
+    Restart(TimeSpan::FromDays(2));
+    Settle();
+    Join();
+    EXPECT_EQ(State().coins, "0.00");
+    EXPECT_EQ(State().stations.front().level, 0);
+    EXPECT_EQ(Board().UserSavedScore(), 0);
+    EXPECT_FALSE(Get<IQuestService>().GetQuestData(0).IsQuestComplete());
+}
+
+TEST_F(FestivalTest, TwoGamesOnOneBackendSeeEachOther) {
+    const TempDir shared;
+    const TempDir secondGame;
+    setup.settings.backendPath = shared.Path() / "backend.sqlite";
+    const auto compete = [&](std::string_view name, int cups) {
+        ReachSecondRestaurant();
+        Rename(name);
+        Join();
+        WinCups(cups);
+    };
+    compete("<size=9>Ann", 70'000);
+    Stop();
+
+    setup.dataFolder = secondGame.Path();
+    ++setup.seed;
+    compete("Bob", 60'000);
+    OpenBoard();
+    EXPECT_THAT(BoardRows(), IsSupersetOf({"<size=9>Ann: 70000", "Bob: 60000"}));
+    Stop();
+
+    setup.dataFolder = DataDir().Path();
+    Start();
+    Settle();
+    Join();
+    OpenBoard();
+    EXPECT_THAT(BoardRows(), IsSupersetOf({"<size=9>Ann: 70000", "Bob: 60000"}));
+}
+
+TEST_F(FestivalTest, TheBoardListsEachRowOnceHoweverItsAnswersArrive) {
+    ReachSecondRestaurant();
+    Join();
+    WinCups(500);
+    OpenBoard();
+    const std::vector<std::string> rows = BoardRows();
+    EXPECT_GT(rows.size(), 10);
+    EXPECT_EQ(std::set(rows.begin(), rows.end()).size(), rows.size());
+    EXPECT_THAT(Texts(), Contains("Each player wins"));
+
+    const auto revisit = [&] {
+        Tap("questsTab");
+        Tap("leaderboardTab");
+    };
+    Backend().SetAnswerDelay(EBackendCall::GetLeaderboard, 1);
+    Backend().SetAnswerDelay(EBackendCall::GetLeaderboardAroundPlayer, 2);
+    for (const double pause : {0.2, 1.5, 0.2, 5.0}) {
+        revisit();
+        Wait(pause);
+    }
+    EXPECT_EQ(BoardRows(), rows);
+
+    Backend().SetFailing(EBackendCall::GetLeaderboardAroundPlayer, true);
+    revisit();
+    Wait(3.5);
+    EXPECT_THAT(Texts(), Contains("Failed to get leaderboard"));
+    EXPECT_EQ(BoardRows().size(), 3);
+}
+
+TEST_F(FestivalTest, APlayerWhoLostATopPlaceStillFindsTheirRow) {
+    ReachSecondRestaurant();
+    Join();
+    WinCups(100'000);
+    OpenBoard();
+    for (const char* rival : {"a", "b", "c"}) {
+        BackendStore& store = Backend().Store();
+        store.UpdateStatistic(store.Login("title", rival, true), Festival().CurrentLeaderboardId(), 200'000);
+    }
+    Tap("questsTab");
+    Tap("leaderboardTab");
+    Wait(1);
+    EXPECT_THAT(BoardRows(), Contains(HasSubstr(": 100000")));
+}
+
+TEST_F(FestivalTest, NothingCanBeClaimedUntilTheResultHasArrivedOrAfterItHasExpired) {
+    ReachSecondRestaurant();
+    Join();
+    WinCups(100'000);
+    OpenBoard();
+    Settle();
+    Backend().SetFailing(EBackendCall::GetLeaderboardAroundPlayer, true);
+    PlayThroughTheEnd();
+    if (IsOpen("IdleIncomeScreen")) {
+        Tap("collectButton");
+    }
+    const int gems = State().gems;
+    Tap("claimHeroButton");
+    Tap("FestivalResultScreen/claimButton");
+    EXPECT_EQ(State().gems, gems);
+    EXPECT_EQ(HeroCards(), 0);
+    Tap("FestivalResultScreen/closeButton");
+
+    Backend().SetFailing(EBackendCall::GetLeaderboardAroundPlayer, false);
+    AwayUntil(Festival().ResultDate() - TimeSpan::FromSeconds(20));
+    Settle();
+    Open("FestivalResultScreen");
+    EXPECT_FALSE(CanTap("FestivalResultScreen/closeButton"));
+    WaitUntil([&] { return !IsOpen("FestivalResultScreen"); });
+    Wait(1);
+    EXPECT_FALSE(CanTap(FESTIVAL_BUTTON));
+}
+
+TEST_F(FestivalTest, APlayerWhoNeverJoinedWinsNothingAndMayLeave) {
+    ReachSecondRestaurant();
+    AwayUntil(Festival().EndDate() - TimeSpan::FromSeconds(20));
+    Settle();
+    Open("EnterFestivalScreen");
+    Wait(25);
+    Tap("joinButton");
+    Wait(1);
+    EXPECT_EQ(State().mode, EGamplayType::Normal);
+
+    Open("FestivalResultScreen");
+    EXPECT_THAT(Texts(), Contains("You missed this one!"));
+    const int gems = State().gems;
+    Tap("FestivalResultScreen/claimButton");
+    EXPECT_EQ(State().gems, gems);
+    Tap("FestivalResultScreen/closeButton");
+}
+
+TEST_F(FestivalTest, LosingTheNetworkLeadsHomeWithNothingLost) {
+    ReachSecondRestaurant();
+    for (const bool tapsQuit : {true, false}) {
+        const GameState home = State();
+        Join();
+        PlayFarm(40);
+        const std::vector<StationState> farm = State().stations;
+        const int cups = Board().UserSavedScore();
+
+        Run("network off");
+        Wait(1);
+        Run("back");
+        Wait(1);
+        ASSERT_TRUE(IsOpen("ConnectionLostScreen"));
+        if (tapsQuit) {
+            Tap("quitButton");
+        }
+        WaitUntil([&] { return State().mode == EGamplayType::Normal; }, tapsQuit ? 1 : 4);
+        Settle();
+        EXPECT_THAT(State().screens, ElementsAre("MainMenuScreen"));
+        EXPECT_EQ(State().stations, home.stations);
+
+        Run("network on");
+        Join();
+        EXPECT_EQ(State().stations, farm);
+        EXPECT_GE(Board().UserSavedScore(), cups);
+        Tap("backToMainLevelButton");
+        Settle();
+    }
+}
+
+TEST_F(FestivalTest, APauseOnTheFarmIsPaidOnceTheServersClockIsBack) {
+    ReachSecondRestaurant();
+    Join();
+    PlayFarm(30);
+    Backend().SetAnswerDelay(EBackendCall::GetTime, 3);
+    Away(TimeSpan::FromHours(1));
+    Wait(1);
+    Run("back");
+    Wait(1);
+    EXPECT_TRUE(IsOpen("WeakConnectionScreen"));
+    WaitUntil([&] { return IsOpen("IdleIncomeScreen"); });
+    EXPECT_FALSE(IsOpen("WeakConnectionScreen"));
+}
+
+TEST_F(FestivalTest, ABadDefinitionOrBackendFileLeavesTheRestaurantPlayable) {
+    expectsErrors = true;
+    const std::filesystem::path file = DataDir().Path() / "backend.sqlite";
+    const auto expectPlayable = [&] {
+        Play(40);
+        Settle();
+        EXPECT_GT(State().dishes, 0);
+        EXPECT_FALSE(CanTap(FESTIVAL_BUTTON));
+        Stop();
+    };
+
+    BackendStore(file, {}).PublishTitleData("FestivalProd", R"({"id": 7, "startDate": "soon")");
+    ReachSecondRestaurant();
+    expectPlayable();
+    {
+        SqliteDatabase database(file);
+        database.Run("BEGIN EXCLUSIVE");
+        Start();
+        expectPlayable();
+    }
+    DataDir().Write("backend.sqlite", std::string(4096, 'x'));
+    Start();
+    expectPlayable();
+}
+
+TEST(FestivalRules, TheTimingNamesTheDayTheHourAndTheLength) {
+    const DateTime friday = *DateTime::FromCalendar(2027, 1, 8, 15);
+    const auto describe = [](DateTime start, DateTime end) {
+        return FestivalRulesScreen::DescribeTiming("@DAY, @HOUR, @TOTAL_HOURS", start, end);
+    };
+    EXPECT_EQ(describe(friday, friday + TimeSpan::FromHours(47.6)), "Friday, 3 PM, 48");
+    EXPECT_EQ(describe(DateTime::MaxValue(), DateTime::MinValue()), "");
+}
+
+} // namespace
+} // namespace Pellory::Testing
