@@ -1,6 +1,8 @@
 #include "engine/ui/text_input.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/base/text.h"
 #include "engine/input/input.h"
@@ -53,6 +55,7 @@ void TextInput::SetCharacterLimit(int limit) {
 void TextInput::Activate() {
     if (IsRunning() && !std::exchange(_isFocused, true)) {
         _textBeforeEditing = _text;
+        _isUntouched = true;
         _blinkTime = 0.0f;
         SetUpdating(true);
     }
@@ -75,7 +78,9 @@ void TextInput::OnInput() {
 void TextInput::Apply(const InputEvent& event) {
     using EKind = InputEvent::EKind;
     if (event.kind == EKind::Text) {
-        SetText(_text + event.text);
+        // Typing into a field that was full from the start would do nothing at all, so it starts over.
+        const bool startsOver = std::exchange(_isUntouched, false) && IsFull();
+        SetText(startsOver ? event.text : _text + event.text);
     } else if (event.kind == EKind::PointerDown) {
         _text != _textBeforeEditing ? Submit() : Blur();
     } else if (event.kind != EKind::Key) {
@@ -89,6 +94,10 @@ void TextInput::Apply(const InputEvent& event) {
         SetText(_textBeforeEditing);
         Blur();
     }
+}
+
+bool TextInput::IsFull() const {
+    return _characterLimit > 0 && std::ranges::count_if(_text, std::not_fn(IsContinuationByte)) >= _characterLimit;
 }
 
 void TextInput::EraseLastCharacter() {

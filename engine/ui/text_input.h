@@ -36,6 +36,7 @@ private:
 
     void OnInput();
     void Apply(const InputEvent& event);
+    bool IsFull() const;
     void EraseLastCharacter();
     void Submit();
     void Blur();
@@ -49,6 +50,7 @@ private:
     int _characterLimit = 0;
     float _blinkTime = 0.0f;
     bool _isFocused = false;
+    bool _isUntouched = false;
 };
 
 } // namespace Orvane

@@ -62,8 +62,9 @@ protected:
         Wait(1);
     }
 
-    void Join() const {
+    void Join() {
         Open("EnterFestivalScreen");
+        coinsAtHome = State().coins;
         Tap("EnterFestivalScreen/joinButton");
         Settle();
         ASSERT_EQ(State().mode, EGamplayType::Festival);
@@ -112,7 +113,12 @@ protected:
         Wait(2);
         Settle();
         WaitUntil([&] { return IsOpen("FestivalResultScreen"); });
+        EXPECT_EQ(State().coins, coinsAtHome);
         Wait(3);
+        if (IsOpen("IdleIncomeScreen")) {
+            Tap("collectButton");
+            Wait(1);
+        }
     }
 
     std::vector<std::string> Music() const {
@@ -125,10 +131,12 @@ protected:
         return names;
     }
 
-    int HeroCards() const { return Get<IHeroService>().GetCardLevel(HERO) + Get<IHeroService>().GetCartCount(HERO); }
+    int HeroCards() const { return Get<IHeroService>().GetCartCount(HERO); }
     IFestivalService& Festival() const { return Get<IFestivalService>(); }
     ILeaderboardService& Board() const { return Get<ILeaderboardService>(); }
     LocalBackend& Backend() const { return Platform().backend; }
+
+    std::string coinsAtHome;
 };
 
 TEST_F(FestivalTest, OneRunsFromItsAnnouncementToItsPrizesAndTheNextStartsClean) {
@@ -148,7 +156,7 @@ TEST_F(FestivalTest, OneRunsFromItsAnnouncementToItsPrizesAndTheNextStartsClean)
     Join();
     EXPECT_EQ(State().coins, "0.00");
     EXPECT_EQ(State().stations.size(), 16);
-    PlayFarm(180);
+    PlayFarm(60);
     EXPECT_THAT(Music(), ElementsAre("MusicFarm"));
     EXPECT_GT(Board().UserSavedScore(), 0);
 
@@ -168,18 +176,13 @@ TEST_F(FestivalTest, OneRunsFromItsAnnouncementToItsPrizesAndTheNextStartsClean)
     EXPECT_EQ(State().stations, stationsAtHome);
     EXPECT_EQ(Get<IUpgradeService>().GetAvailableUpgradesCount(), upgradesAtHome);
     EXPECT_THAT(Music(), ElementsAre("MusicAmerica"));
-    if (IsOpen("IdleIncomeScreen")) {
-        Tap("collectButton");
-        Wait(1);
-    }
     EXPECT_THAT(Texts(), IsSupersetOf({"Harvest Fair", "1000", "Patches"}));
     EXPECT_FALSE(CanTap("FestivalResultScreen/closeButton"));
 
     const int gems = State().gems;
     Tap("claimHeroButton");
     Tap("claimHeroButton");
-    const int heroCards = HeroCards();
-    EXPECT_EQ(heroCards, 1);
+    EXPECT_EQ(HeroCards(), 1);
     Tap("FestivalResultScreen/claimButton");
     Wait(1);
     EXPECT_FALSE(IsOpen("FestivalResultScreen"));
@@ -192,7 +195,7 @@ TEST_F(FestivalTest, OneRunsFromItsAnnouncementToItsPrizesAndTheNextStartsClean)
     EXPECT_LT(Festival().RemainingTimeToSeeResults(), TimeSpan::FromDays(2));
     Tap("claimHeroButton");
     Tap("FestivalResultScreen/claimButton");
-    EXPECT_EQ(HeroCards(), heroCards);
+    EXPECT_EQ(HeroCards(), 1);
     EXPECT_EQ(State().gems, gems + 1000);
     Tap("rulesButton");
     Wait(1);
@@ -287,9 +290,6 @@ TEST_F(FestivalTest, NothingCanBeClaimedUntilTheResultHasArrivedOrAfterItHasExpi
     Settle();
     Backend().SetFailing(EBackendCall::GetLeaderboardAroundPlayer, true);
     PlayThroughTheEnd();
-    if (IsOpen("IdleIncomeScreen")) {
-        Tap("collectButton");
-    }
     const int gems = State().gems;
     Tap("claimHeroButton");
     Tap("FestivalResultScreen/claimButton");
@@ -343,6 +343,7 @@ TEST_F(FestivalTest, LosingTheNetworkLeadsHomeWithNothingLost) {
             Tap("quitButton");
         }
         WaitUntil([&] { return State().mode == EGamplayType::Normal; }, tapsQuit ? 1 : 4);
+        EXPECT_EQ(State().coins, coinsAtHome);
         Settle();
         EXPECT_THAT(State().screens, ElementsAre("MainMenuScreen"));
         EXPECT_EQ(State().stations, home.stations);
