@@ -52,14 +52,23 @@ constexpr double BOOST_RESERVE_SECONDS = 30.0;
 /// The buttons that leave a screen at no cost, the most fitting first.
 constexpr std::string_view WAYS_OUT[] = {"collectButton", "closeButton", "cancelButton", "confirmButton", "okButton"};
 
+// Most of the scene is closed screens and pooled objects, which need no look.
 template <class T>
-std::vector<Handle<T>> RunningBelow(SceneObject& object) {
-    std::vector<Handle<T>> running;
-    for (T* behaviour : object.GetBehavioursInChildren<T>()) {
-        if (behaviour->IsRunning()) {
-            running.emplace_back(behaviour);
+void CollectRunning(const SceneObject& object, std::vector<Handle<T>>& running) {
+    if (T* behaviour = object.GetBehaviour<T>(); behaviour && behaviour->IsRunning()) {
+        running.emplace_back(behaviour);
+    }
+    for (const std::unique_ptr<SceneObject>& child : object.Children()) {
+        if (child->IsActiveSelf()) {
+            CollectRunning(*child, running);
         }
     }
+}
+
+template <class T>
+std::vector<Handle<T>> RunningBelow(const SceneObject& object) {
+    std::vector<Handle<T>> running;
+    CollectRunning(object, running);
     return running;
 }
 
