@@ -5,15 +5,17 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/ui/label.h"
 #include "framework/presentation/localize/i_localize.h"
+#include "game/data/quest/quest_data.h"
+#include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_festival_service.h"
 #include "game/services/abstraction/i_hero_service.h"
 #include "game/services/abstraction/i_leaderboard_service.h"
 #include "game/services/abstraction/i_level_service.h"
 #include "game/services/abstraction/i_quest_service.h"
 #include "game/services/abstraction/i_upgrade_service.h"
-#include "game/data/quest/quest_data.h"
 #include "game/ui/festival/festival_rules_screen.h"
 #include "game/ui/festival/leaderboard_item.h"
+#include "game/ui/popups/invenstor_offer_screen.h"
 #include "platform/local/backend/backend_store.h"
 #include "tests/support/playtest_fixture.h"
 
@@ -86,7 +88,8 @@ protected:
         std::vector<std::string> rows;
         for (const LeaderboardItem* item : GetEngine().Root().GetBehavioursInChildren<LeaderboardItem>()) {
             if (const SceneObject& row = item->Object(); row.IsActiveInHierarchy()) {
-                rows.push_back(row.Find("playerName")->GetBehaviour<Label>()->PlainText() + ": " + row.Find("score/label")->GetBehaviour<Label>()->PlainText());
+                rows.push_back(row.Find("playerName")->GetBehaviour<Label>()->PlainText() + ": " +
+                               row.Find("score/label")->GetBehaviour<Label>()->PlainText());
             }
         }
         return rows;
@@ -403,6 +406,24 @@ TEST(FestivalRules, TheTimingNamesTheDayTheHourAndTheLength) {
     };
     EXPECT_EQ(describe(friday, friday + TimeSpan::FromHours(47.6)), "Friday, 3 PM, 48");
     EXPECT_EQ(describe(DateTime::MaxValue(), DateTime::MinValue()), "");
+}
+
+TEST_F(FestivalTest, AnAdThatOutlastsTheFestivalPaysNoFarmCoinsAtHome) {
+    ReachSecondRestaurant();
+    Join();
+    const CurrencyCarrier fortune(1.0, 4);
+    Get<IScreenStack>()
+        .ShowScreen<InvenstorOfferScreen>(InvenstorOfferScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
+                                          EPreviousScreenAct::None)
+        ->SetData(GiftData(fortune));
+    Wait(1);
+    Tap("InvenstorOfferScreen/watchAdButton");
+    WaitUntil([&] { return CanTap("AdCard/closeButton"); }, 1);
+
+    AwayUntil(Get<IFestivalService>().EndDate() + TimeSpan::FromMinutes(1));
+    Wait(10);
+    ASSERT_EQ(State().mode, EGamplayType::Normal);
+    EXPECT_FALSE(Get<ICurrencyService>().HaveCoin(fortune));
 }
 
 } // namespace

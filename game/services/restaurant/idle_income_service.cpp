@@ -38,6 +38,8 @@ IdleIncomeService::IdleIncomeService(ITimeService& timeService, IAudioEffect& au
       _deviceClock(engine.Clock()) {
     ListenToEvent<EEventType::OnApplicationStateChange>(eventSystem,
                                                         {this, &IdleIncomeService::OnApplicationStateChange});
+    // A festival can end during the ad that triples the offer, which must not be paid into another wallet.
+    ListenToEvent<EEventType::OnLevelClose>(eventSystem, {this, [this] { _unAchievedIncome = {}; }});
 }
 
 TimeSpan IdleIncomeService::IdleCoinDelta() const {

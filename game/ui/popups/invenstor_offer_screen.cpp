@@ -95,6 +95,8 @@ void InvenstorOfferScreen::OnInitialized() {
     _giftSpritesCollection = variables.GetDataObject<SpriteCollection>(GIFTS_ICON);
     _giftIconValueSpritesCollection = variables.GetDataObject<SpriteCollection>(GIFTS_VALUE_ICON);
     ListenToEvent<EEventType::OnAdAvailable>(*_event, {this, &InvenstorOfferScreen::RefreshAdMarks});
+    // A festival can end during the ad, and the farm's gift must not be paid into the restaurant.
+    ListenToEvent<EEventType::OnLevelClose>(*_event, {this, [this] { _shouldHideInvestor = true; }});
     _advertiseService->RequestAd();
 }
 
