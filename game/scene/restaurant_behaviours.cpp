@@ -24,6 +24,7 @@
 #include "game/scene/production/food_maker_group.h"
 #include "game/scene/production/food_table.h"
 #include "game/scene/production/gift_box.h"
+#include "game/scene/npc/wardrobe.h"
 
 namespace Pellory {
 
@@ -55,6 +56,7 @@ void RegisterRestaurantBehaviours(BehaviourRegistry& registry) {
     registry.Add<Tip>("Tip");
     registry.Add<TipManager>("TipManager");
     registry.Add<Waiter>("Waiter");
+    registry.Add<Wardrobe>("Wardrobe");
     registry.Add<WaveManager>("WaveManager");
     registry.Add<Worker>("Worker");
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/core.h>
 
 #include "engine/graphics/camera.h"
@@ -13,6 +15,7 @@
 #include "game/services/abstraction/i_restaurants_service.h"
 #include "game/services/abstraction/i_upgrade_service.h"
 #include "tests/support/playtest_fixture.h"
+#include "engine/graphics/sprite_renderer.h"
 
 namespace Pellory {
 namespace {
@@ -123,6 +126,28 @@ TEST_F(RestaurantScene, AHeroTakesTheirSpeedAlongAndLeavesNothingPendingAtARenov
     Wait(3);
     EXPECT_FALSE(worker.IsHero());
     EXPECT_TRUE(worker.Object().Find("model")->IsActiveSelf());
+}
+
+TEST_F(RestaurantScene, StaffLookDifferentAndWearAHouseUniformOnlyInThatHouse) {
+    Overlay("Resturant_01.uniform.json", R"({"parts": {"kitchen": {"KitchenManager": {
+        "uniform": {"body": {"look": "figures/body_farmer_"}}}}}})");
+    const auto worn = [this](std::string_view layer) {
+        std::set<std::string> looks;
+        for (const Worker* worker : Running<Worker>()) {
+            const std::string& sprite = worker->Object().Find(layer)->GetBehaviour<SpriteRenderer>()->SpriteName();
+            looks.insert(sprite.substr(0, sprite.rfind('_')));
+        }
+        return looks;
+    };
+    Open(1);
+    BroadcastEvent<EEventType::OnWaiterAdded>(Get<IEvent>(), 2);
+    EXPECT_EQ(worn("hair").size(), 3u);
+    EXPECT_THAT(worn("body"), ::testing::ElementsAre("figures/body_farmer"));
+
+    Renovate();
+    Wait(4);
+    Tap("confirmButton");
+    EXPECT_THAT(worn("body"), ::testing::ElementsAre("figures/body_worker"));
 }
 
 TEST_F(RestaurantScene, TheInvestorLeavesOnceAndTheNextVisitGetsItsFullTime) {

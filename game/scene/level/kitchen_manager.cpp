@@ -23,6 +23,9 @@ void KitchenManager::Configure(const JsonView& settings) {
     _foodMakerGroups = PartsIn<FoodMakerGroup>("");
     _waiterPosts.points = CreateFloorPoints(Object(), settings.Required("waiterPoints"));
     _waiterPosts.enterPoint = CreateFloorPoint(Object(), settings.Required("workerEnterPoint"));
+    if (settings["uniform"]) {
+        _uniform = settings.Get<Uniform>("uniform");
+    }
     if (settings["chefPoints"]) {
         _chefPosts.points = CreateFloorPoints(Object(), settings["chefPoints"]);
         _chefPosts.enterPoint = CreateFloorPoint(Object(), settings.Required("chefEnterPoint"));
@@ -89,6 +92,7 @@ void KitchenManager::Hire(Posts& posts, int count, EArrival arrival) {
             return;
         }
         auto& employee = dynamic_cast<Employee&>(areChefs ? _npcService->GetNewChef() : _npcService->GetNewEmployee());
+        employee.Looks().Dress(posts.taken, _uniform);
         employee.SetData(*posts.points[posts.taken++]);
         if (areChefs == _haveChef) {
             _employees.push_back(&employee);

@@ -8,6 +8,7 @@
 #include "framework/core/pool/i_pool.h"
 #include "game/data/common/currency_carrier.h"
 #include "game/pellory.h"
+#include "game/scene/npc/wardrobe.h"
 
 namespace Pellory {
 
@@ -57,6 +58,7 @@ private:
     std::vector<FoodMakerGroup*> _foodMakerGroups;
     Posts _waiterPosts;
     Posts _chefPosts;
+    std::optional<Uniform> _uniform;
 
     IEvent* _event = nullptr;
     IFestivalService* _festivalService = nullptr;

@@ -15,6 +15,7 @@
 #include "game/services/abstraction/i_remote_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
 #include "game/ui/widgets/timer_bar.h"
+#include "game/scene/npc/wardrobe.h"
 
 namespace Pellory {
 namespace {
@@ -28,6 +29,7 @@ void Employee::Configure(const JsonView&) {
     _npcMover = Part<NpcMover>();
     _selectHeroAnimation = Part<Animation>();
     _figure = Part<Figure>("figure");
+    _wardrobe = Part<Wardrobe>();
     _bodyAnimation = Part<Animation>("figure");
     _model = Part("model");
     _scaleFactorModel = Part("scaleRoot");
@@ -75,7 +77,7 @@ void Employee::SetData(SceneObject& initPoint) {
 }
 
 void Employee::MoveToInitPoint() {
-    _npcMover->SetTarget(_initPoint.Get(), BeginJob());
+    _npcMover->SetTarget(InitPoint(), BeginJob());
 }
 
 void Employee::UpdateTask() {
@@ -118,12 +120,16 @@ bool Employee::TakeAnOrder() {
 
 void Employee::Idle() {
     if (!std::exchange(_moveToInitPoint, true)) {
-        _npcMover->SetTarget(_initPoint.Get());
+        _npcMover->SetTarget(InitPoint());
     }
 }
 
+float Employee::BaseSpeed() const {
+    return _restaurantsService->WorkerBaseSpeed();
+}
+
 void Employee::SetSpeed() {
-    float speed = _heroService->GetHeroWorkerSpeed(_attachedHero) * _restaurantsService->WorkerBaseSpeed() *
+    float speed = _heroService->GetHeroWorkerSpeed(_attachedHero) * BaseSpeed() *
                   _restaurantsService->WaiterSpeed();
     if (_boosterService->GetWorkerSpeedBooster()) {
         speed *= _remoteService->GetFloatValue(RemoteConfigKey::InvestorSpeedOfferWorkerMulti);

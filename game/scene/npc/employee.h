@@ -19,6 +19,7 @@ namespace Pellory {
 
 class Figure;
 class IParticleService;
+class Wardrobe;
 
 /// What chefs, waiters and workers share: walking, errands, and standing in for a hero.
 class Employee : public Behaviour, public INpc, public IFoodTransporter, public IInitializable, public IPoolable {
@@ -33,6 +34,9 @@ public:
     void MoveToInitPoint();
     void UpdateTask() override;
     bool IsFree() const { return _isFree; }
+    SceneObject* InitPoint() const { return _initPoint.Get(); }
+    float BaseSpeed() const;
+    const Wardrobe& Looks() const { return *_wardrobe; }
 
     /// The employee stands still while changing. `onHeroTimeOut` gets `heroModel` back to its pool.
     void SetAttachedHero(std::string_view heroName, SceneObject& heroModel, Action<> onHeroTimeOut);
@@ -72,6 +76,7 @@ private:
 
     NpcMover* _npcMover = nullptr;
     Figure* _figure = nullptr;
+    Wardrobe* _wardrobe = nullptr;
     Animation* _bodyAnimation = nullptr;
     Animation* _selectHeroAnimation = nullptr;
     SceneObject* _model = nullptr;
