@@ -8,14 +8,13 @@
 #include "engine/scene/engine.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/config/retaurant_configuration.h"
+#include "game/scene/camera/camera_orthographic_size_controler.h"
 #include "game/services/abstraction/i_level_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
 
 namespace Pellory {
 namespace {
 
-constexpr float FULL_HD_ASPECT_RATIO = 1.77f;
-constexpr float SCALE_FACTOR = 5.512f;
 constexpr float ZOOM_FACTOR = 1.15f;
 constexpr float ZOOM_DELAY = 0.5f;
 constexpr float ZOOM_SECONDS = 2.0f;
@@ -58,9 +57,10 @@ void CameraManager::SetZoom(float factor) {
 
 void CameraManager::ApplySize() {
     const float ratio = 1.0f / _mainCamera->Aspect();
-    float size = std::max(ratio, FULL_HD_ASPECT_RATIO) * SCALE_FACTOR;
+    float size = CameraOrthographicSizeControler::Calculate(ratio);
     if (const RetaurantConfiguration* level = _levelService->CurrentLevelConfigurationData()) {
-        size += ratio < FULL_HD_ASPECT_RATIO ? level->CameraScaleOffestTablet() : level->CameraScaleOffestMobile();
+        const bool isTablet = ratio < CameraOrthographicSizeControler::FULL_HD_ASPECT_RATIO;
+        size += isTablet ? level->CameraScaleOffestTablet() : level->CameraScaleOffestMobile();
     }
     _mainCamera->SetOrthographicSize(size * _zoom);
 }

@@ -8,6 +8,7 @@
 #include "framework/presentation/analytic/analytic_extension.h"
 #include "game/data/chest/hero_chest_cart_base_data.h"
 #include "game/data/common/event_extension.h"
+#include "game/data/common/ui_extension.h"
 #include "game/data/keys/analytic_keys.h"
 #include "game/data/keys/localize_key.h"
 #include "game/services/abstraction/i_advertise_service.h"
@@ -25,8 +26,6 @@
 
 namespace Pellory {
 namespace {
-
-constexpr float TOAST_SECONDS = 1.5f;
 
 std::optional<std::string_view> AfterPrefix(std::string_view text, std::string_view prefix) {
     return text.starts_with(prefix) ? std::optional(text.substr(prefix.size())) : std::nullopt;
@@ -171,7 +170,7 @@ void ShopManager::PurchaseFailed(const IPurchaseResult& result) {
     AnalyticExtension::CustomEvent(
         _analytic, AnalyticKeys::CreateShopKey(result.PackName(), AnalyticKeys::FAILED_BUY, result.PurchaseType()));
     if (result.PurchaseType() != EPurchaseType::Money && _shopService.HasPack(result.PackName())) {
-        _toast.ShowToast(_localize.GetTermTranslation(LocalizeKey::No_Gem), TOAST_SECONDS);
+        _toast.ShowToast(_localize.GetTermTranslation(LocalizeKey::No_Gem), ToastExtension::TOAST_SECONDS);
         return;
     }
     _boughtOfferType = EPackOffersTypes::None;

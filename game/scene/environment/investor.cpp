@@ -89,7 +89,7 @@ void Investor::Show(const GiftData& giftData) {
 void Investor::OnClicked() {
     if (_isClickable && !_tutorialService->IsTutorialRunning() && _screen->OpenScreenCount() <= 1) {
         _screen
-            ->ShowScreen<InvenstorOfferScreen>("InvenstorOfferScreen", ECanvasType::ScreenCanvas,
+            ->ShowScreen<InvenstorOfferScreen>(InvenstorOfferScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
                                                EPreviousScreenAct::None)
             ->SetData(_giftData);
     }

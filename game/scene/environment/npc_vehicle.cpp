@@ -38,7 +38,8 @@ void NpcVehicle::SetData(CustomerPath& path, VehicleTypes vehicleType, Action<IN
     _path = &path;
     _onDeactivated = std::move(onDeactivated);
     _wayIndex = 0;
-    _carMover->SetSpeed(baseSpeed * VEHICLE_SPEED);
+    _baseSpeed = baseSpeed;
+    SetSpeed();
     SelectNextTarget();
     if (const auto index = static_cast<std::size_t>(vehicleType); index < _carTypesObjects.size()) {
         _carTypesObjects[index]->SetActive(true);
@@ -50,11 +51,15 @@ void NpcVehicle::UpdateTask() {
     _carMover->NpcUpdate();
 }
 
+void NpcVehicle::SetSpeed() {
+    _carMover->SetSpeed(_baseSpeed * VEHICLE_SPEED);
+}
+
 void NpcVehicle::SelectNextTarget() {
     if (_wayIndex < _path->Path().size()) {
         _carMover->SetTarget(_path->Path()[_wayIndex++], {this, &NpcVehicle::SelectNextTarget});
     } else {
-        _onDeactivated(this);
+        Remove();
     }
 }
 

@@ -28,6 +28,8 @@ public:
     /// `onDeactivated` is called at the end of the path.
     void SetData(CustomerPath& path, VehicleTypes vehicleType, Action<INpc*> onDeactivated, float baseSpeed);
     void UpdateTask() override;
+    void SetSpeed();
+    void Remove() { _onDeactivated(this); }
 
 private:
     void Configure(const JsonView& settings) override;
@@ -38,6 +40,7 @@ private:
     std::vector<SceneObject*> _carTypesObjects;
     Handle<CustomerPath> _path;
     std::size_t _wayIndex = 0;
+    float _baseSpeed = 0.0f;
     Action<INpc*> _onDeactivated;
 };
 

@@ -17,6 +17,9 @@ public:
     auto Injected() { return std::tuple_cat(_services.Members(), std::tie(_stateMachine)); }
     void Initialization(IUpdateTask& updateTask);
 
+    /// An ended festival is held until its result date.
+    bool CanRemoveBeforeTimeOut() const { return false; }
+
     /// For development: puts that many made-up players on the board "FestivalBoard1". The backend is left logged in as
     /// the last of them.
     void CreatePlayerAndPopulateLeaderboard(int playerIndex);

@@ -15,14 +15,13 @@
 #include "game/services/abstraction/i_loading_screen.h"
 #include "game/services/abstraction/i_resource_service.h"
 #include "game/services/abstraction/i_time_service.h"
+#include "game/ui/festival/connection_screens.h"
+#include "game/ui/festival/festival_result_screen.h"
 
 namespace Pellory {
 namespace {
 
 constexpr TimeSpan FETCH_FESTIVAL_INTERVAL = TimeSpan::FromSeconds(300);
-constexpr std::string_view WEAK_CONNECTION_SCREEN = "WeakConnectionScreen";
-constexpr std::string_view CONNECTION_LOST_SCREEN = "ConnectionLostScreen";
-constexpr std::string_view RESULT_SCREEN = "FestivalResultScreen";
 
 } // namespace
 
@@ -83,11 +82,12 @@ void LoadingFestivalState::OnEnterState(IState&) {
 }
 
 void WaitingOnlineState::OnEnterState(IState&) {
-    _services.screens->ShowScreen(WEAK_CONNECTION_SCREEN, ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+    _services.screens->ShowScreen(WeakConnectionScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
+                                  EPreviousScreenAct::None);
 }
 
 void WaitingOnlineState::OnExitState(IState&) {
-    _services.screens->CloseScreen(WEAK_CONNECTION_SCREEN, true);
+    _services.screens->CloseScreen(WeakConnectionScreen::SCREEN_NAME, true);
     IIdleIncomeService& idleIncome = *_services.idleIncome;
     const bool isIncomeWaiting = idleIncome.HasFocusIdleCoin();
     const DateTime awaySince = idleIncome.FlushIdleCoin();
@@ -97,11 +97,12 @@ void WaitingOnlineState::OnExitState(IState&) {
 }
 
 void FestivalDisconnectState::OnEnterState(IState&) {
-    _services.screens->ShowScreen(CONNECTION_LOST_SCREEN, ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+    _services.screens->ShowScreen(ConnectionLostScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
+                                  EPreviousScreenAct::None);
 }
 
 void FestivalDisconnectState::OnExitState(IState&) {
-    _services.screens->CloseScreen(CONNECTION_LOST_SCREEN, true);
+    _services.screens->CloseScreen(ConnectionLostScreen::SCREEN_NAME, true);
 }
 
 void EndFestivalState::OnEnterState(IState&) {
@@ -109,7 +110,8 @@ void EndFestivalState::OnEnterState(IState&) {
     BroadcastEvent<EEventType::OnBackToMainLevel>(*_services.event);
     _services.festival->CloseFestival();
     _services.screens->ClearScreens(false);
-    _services.screens->ShowScreen(RESULT_SCREEN, ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+    _services.screens->ShowScreen(FestivalResultScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
+                                  EPreviousScreenAct::None);
     AnalyticExtension::CustomEvent(*_services.analytic, FESTIVAL_STATE, START, START, END, END);
 }
 

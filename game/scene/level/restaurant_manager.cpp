@@ -23,6 +23,7 @@
 #include "game/services/abstraction/i_gameplay_service.h"
 #include "game/services/abstraction/i_gift_service.h"
 #include "game/services/abstraction/i_hero_service.h"
+#include "game/services/abstraction/i_idle_income_screen.h"
 #include "game/services/abstraction/i_idle_income_service.h"
 #include "game/services/abstraction/i_particle_service.h"
 #include "game/services/abstraction/i_remote_service.h"
@@ -34,8 +35,6 @@ namespace Pellory {
 namespace {
 
 constexpr float CHECK_INVESTOR_INTERVAL = 1.0f;
-constexpr std::string_view NEW_LEVEL_SCREEN = "NewLevelUnlockedScreen";
-constexpr std::string_view IDLE_INCOME_SCREEN = "IdleIncomeScreen";
 
 } // namespace
 
@@ -85,9 +84,9 @@ void RestaurantManager::Setup(Action<ILevel&> onSetupDone, bool isNewLevel) {
     _confg->SetRemoteData(_remoteService->GetJsonValue(_confg->RemoteJsonName()));
 
     if (isNewLevel && _gameplayService->CurrentGameplayType() == EGamplayType::Normal) {
-        _screen->ShowScreen<NewLevelUnlockedScreen>(NEW_LEVEL_SCREEN, ECanvasType::ScreenCanvas,
-                                                    EPreviousScreenAct::None);
-    } else if (_idleIncomeService->HasIdleIncome()) {
+        _screen->ShowScreen(NewLevelUnlockedScreen::SCREEN_NAME, ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+    } else if (_idleIncomeService->HasIdleIncome() && _idleIncomeService->IdleCoinDelta() > TimeSpan()) {
+        // The two go by different clocks in a festival, and for no time at all there is no screen to wait for.
         _idleIncomeService->ShowIdleScreen(_idleIncomeService->IdleCoinDelta());
     } else {
         _pendingStart = _taskRunner->DoNextFrame({this, &RestaurantManager::LevelStart});
@@ -105,7 +104,8 @@ void RestaurantManager::SetListening(bool isListening) {
 }
 
 void RestaurantManager::OnScreenClosed(std::string_view name) {
-    if ((name == NEW_LEVEL_SCREEN || name == IDLE_INCOME_SCREEN) && !_kitchen->IsSetup()) {
+    if ((name == NewLevelUnlockedScreen::SCREEN_NAME || name == IIdleIncomeScreen::SCREEN_NAME) &&
+        !_kitchen->IsSetup()) {
         _audioEffect->PlayEffect(AudioKey::StartLevel);
         _particleService->EmitParticle(ParticleKeys::START_PARTICLE, _startParticlePoint->Position());
         LevelStart();

@@ -105,9 +105,16 @@ void Customer::UpdateTask() {
     _customerMover->NpcUpdate();
 }
 
+float Customer::BaseSpeed() const {
+    return _restaurantsService->CustomerBaseSpeed();
+}
+
+float Customer::BaseOrderTime() const {
+    return _restaurantsService->CustomerOrderTime();
+}
+
 void Customer::SetSpeed() {
-    float speed = _heroService->GetHeroCustomerSpeed({}) * _restaurantsService->CustomerBaseSpeed() *
-                  _restaurantsService->CustomerSpeed();
+    float speed = _heroService->GetHeroCustomerSpeed({}) * BaseSpeed() * _restaurantsService->CustomerSpeed();
     if (_boosterService->GetWorkerSpeedBooster()) {
         speed *= _remoteService->GetFloatValue(RemoteConfigKey::InvestorSpeedOfferCustomerSMulti);
     }
@@ -116,7 +123,7 @@ void Customer::SetSpeed() {
 
 void Customer::SetOrderTime() {
     _orderTime = (1.0f / _decorationService->CustomerOrderTimeFactor()) *
-                 (_restaurantsService->CustomerOrderTime() - _restaurantsService->ReducedOrderTime());
+                 (BaseOrderTime() - _restaurantsService->ReducedOrderTime());
 }
 
 void Customer::SelectNextTarget() {

@@ -47,6 +47,8 @@ public:
     bool CanOrder() const override;
     void UpdateTask() override;
 
+    float BaseSpeed() const;
+    float BaseOrderTime() const;
     float OrderTime() const override { return _orderTime; }
     bool IsWaitingForOrder() const override { return _isWaitingForOrder; }
     void SetAsOrdering() override { _isWaitingForOrder = false; }

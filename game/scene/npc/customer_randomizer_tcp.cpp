@@ -26,7 +26,7 @@ void CustomerRandomizerTcp::Configure(const JsonView& settings) {
 void CustomerRandomizerTcp::Randomize() {
     Clean();
     Random& random = GetEngine().Rng();
-    const Gender gender = random.Value() > 0.5f ? Gender::Female : Gender::Male;
+    const Gender gender = NewChance5050() ? Gender::Female : Gender::Male;
     _body->SetTint(IEnumarableExtension::GetRandomItem(_bodyTints, random));
     const Color skin = IEnumarableExtension::GetRandomItem(_headTints, random);
     _head->SetTint(skin);
@@ -44,7 +44,7 @@ void CustomerRandomizerTcp::Randomize() {
         }
         hasRoomForHat &= !part->isTall;
         if (group.type == PartType::Glasses && part == &group.parts.front()) {
-            _eyes->SetActive(false);
+            SetEyesActivated(false);
         }
     }
 }
@@ -63,20 +63,24 @@ const CharacterPart* CustomerRandomizerTcp::Choose(const CharacterPartsGroup& gr
     }
     Random& random = GetEngine().Rng();
     if (!group.multiActivate) {
-        return random.Value() <= group.chance ? IEnumarableExtension::GetRandomItem(suitable, random) : nullptr;
+        return NewRandom01() <= group.chance ? IEnumarableExtension::GetRandomItem(suitable, random) : nullptr;
     }
     const CharacterPart* candidate = nullptr;
     for (const CharacterPart* part : suitable) {
-        candidate = random.Value() <= group.chance ? part : candidate;
+        candidate = NewRandom01() <= group.chance ? part : candidate;
     }
     return candidate;
+}
+
+float CustomerRandomizerTcp::NewRandom01() const {
+    return GetEngine().Rng().Value();
 }
 
 void CustomerRandomizerTcp::Clean() {
     for (const CharacterPartsGroup& group : _allParts) {
         group.layer->SetLook({});
     }
-    _eyes->SetActive(true);
+    SetEyesActivated(true);
 }
 
 } // namespace Pellory

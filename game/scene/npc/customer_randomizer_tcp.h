@@ -51,9 +51,14 @@ public:
     void Randomize();
     void Clean();
 
+    bool EyesActivated() const { return _eyes->IsActiveSelf(); }
+    void SetEyesActivated(bool areActive) const { _eyes->SetActive(areActive); }
+
 private:
     void Configure(const JsonView& settings) override;
     const CharacterPart* Choose(const CharacterPartsGroup& group, Gender gender) const;
+    float NewRandom01() const;
+    bool NewChance5050() const { return NewRandom01() > 0.5f; }
 
     ILevelService* _levelService = nullptr;
     std::vector<CharacterPartsGroup> _allParts;

@@ -18,6 +18,10 @@ void Figure::Configure(const JsonView& settings) {
     ApplyView();
 }
 
+float Figure::CalculateAngle(Vector2 way) {
+    return std::atan2(way.x, way.y) / RADIANS_PER_DEGREE;
+}
+
 void Figure::SetHeading(float heading) {
     _heading = std::remainder(heading, 360.0f);
     const float fromUp = std::abs(_heading);
@@ -42,7 +46,7 @@ void Figure::TurnTowards(float heading, float speed) {
 
 void Figure::TurnTowards(Vector2 point, float speed) {
     if (const Vector2 way = point - Object().Position(); way != Vector2(0.0f)) {
-        TurnTowards(std::atan2(way.x, way.y) / RADIANS_PER_DEGREE, speed);
+        TurnTowards(CalculateAngle(way), speed);
     }
 }
 

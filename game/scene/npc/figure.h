@@ -11,6 +11,9 @@ class Figure final : public Behaviour {
 public:
     static constexpr float TOWARDS_VIEWER = 180.0f;
 
+    /// The heading of a step.
+    static float CalculateAngle(Vector2 way);
+
     float Heading() const { return _heading; }
     void SetHeading(float heading);
     /// The shorter way round from the present heading, -180 to 180.

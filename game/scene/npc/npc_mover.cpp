@@ -60,7 +60,7 @@ void NpcMover::NpcUpdate() {
 void NpcMover::Halt() {
     _targetPositions.clear();
     _finalTarget = nullptr;
-    _onArived = nullptr;
+    SetNullEvent();
 }
 
 } // namespace Pellory

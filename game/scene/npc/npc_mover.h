@@ -18,6 +18,8 @@ public:
     void SetTarget(SceneObject* target, Action<> onArived = {});
     void NpcUpdate();
     void SetSpeed(float speed) { _moveSpeed = speed; }
+    /// The walk goes on, but nobody hears of its end.
+    void SetNullEvent() { _onArived = nullptr; }
     void OnPushBackToPool() { Halt(); }
 
     bool IsMoving() const { return !_targetPositions.empty(); }

@@ -39,7 +39,7 @@ void FoodMaker::Setup() {
     SetActive(true);
     _foodMakerSprite->SetSprite(_foodService->GetFoodMakerSprite(_foodType));
     SetDecorationSprite();
-    _isFreeToUse = true;
+    SetAsFreeToUse();
     Rest();
 }
 
@@ -69,7 +69,7 @@ void FoodMaker::Update() {
 void FoodMaker::CreateFood() {
     SetUpdating(false);
     Rest();
-    _haveFood = true;
+    SetFood();
 }
 
 void FoodMaker::Rest() {
@@ -82,7 +82,7 @@ void FoodMaker::Rest() {
 
 IFood* FoodMaker::GetFood(EFoodType foodType) {
     IFood& food = _foodService->CreateFood(foodType);
-    _isFreeToUse = true;
+    SetAsFreeToUse();
     _haveFood = false;
     return &food;
 }

@@ -39,6 +39,8 @@ public:
     EFoodType FoodType() const override { return _foodType; }
     IFoodGiver& FoodGiver() override { return *this; }
     void SetAsUsed() override { _isFreeToUse = false; }
+    void SetAsFreeToUse() { _isFreeToUse = true; }
+    void SetFood() { _haveFood = true; }
     void StartMakingFood(float factor) override;
 
     SceneObject* GivePosition() const override { return _givePoint; }

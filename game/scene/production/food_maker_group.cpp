@@ -28,8 +28,6 @@ constexpr int UPGRADE_INDEX = 0;
 constexpr int ADD_INDEX = 1;
 constexpr float LOCKED_ICON_ALPHA = 0.66f;
 constexpr Vector2 POPUP_OFFSET{0.0f, 0.7f};
-constexpr std::string_view UPGRADE_SCREEN = "FoodMakerUpgradeScreen";
-constexpr std::string_view UNLOCK_SCREEN = "FoodMakerUnlockScreen";
 
 } // namespace
 
@@ -147,11 +145,15 @@ void FoodMakerGroup::OnUpgradeButtonClicked() {
     }
     const Vector2 anchor = _icon->Position() + POPUP_OFFSET;
     if (IsBought()) {
-        BroadcastEvent<EEventType::OpeningUpgradeScreen>(*_event, UPGRADE_SCREEN);
-        _screen->ShowScreen<FoodMakerUpgradeScreen>(UPGRADE_SCREEN, ECanvasType::ScreenCanvas, EPreviousScreenAct::None)
+        BroadcastEvent<EEventType::OpeningUpgradeScreen>(*_event, FoodMakerUpgradeScreen::SCREEN_NAME);
+        _screen
+            ->ShowScreen<FoodMakerUpgradeScreen>(FoodMakerUpgradeScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
+                                                 EPreviousScreenAct::None)
             ->SetData(_foodType, anchor, false);
     } else {
-        _screen->ShowScreen<FoodMakerUnlockScreen>(UNLOCK_SCREEN, ECanvasType::ScreenCanvas, EPreviousScreenAct::None)
+        _screen
+            ->ShowScreen<FoodMakerUnlockScreen>(FoodMakerUnlockScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
+                                                EPreviousScreenAct::None)
             ->SetData(_foodType, _foodService->GetFoodMakerUnlockPrice(_foodType),
                       {this, &FoodMakerGroup::OnFoodMakerUnlocked}, anchor);
     }

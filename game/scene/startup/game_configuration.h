@@ -44,6 +44,7 @@ public:
 
     int ShiftCount() const override { return 4; }
     bool IsPreloadBundles() const override { return false; }
+    bool IsUseDefaultDownloadContent() const { return false; }
 
     Behaviour& CoroutineHandler() const override;
     float WaitAfterNotExsit() const override { return 300.0f; }

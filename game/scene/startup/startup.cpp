@@ -16,6 +16,7 @@
 #include "game/services/abstraction/i_remote_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
 #include "game/services/tutorial/tutorial_canvas.h"
+#include "game/ui/hud/main_menu_screen.h"
 #include "game/ui/widgets/first_loading.h"
 
 namespace Pellory {
@@ -83,7 +84,7 @@ void Startup::InitializeSplash(IServiceProvider& services) {
 Routine Startup::LoadInitialLevelDoneRoutine(IServiceProvider& services) {
     co_await WaitForEndOfFrame();
     try {
-        services.GetRequiredService<IScreenStack>().ShowScreen("MainMenuScreen", ECanvasType::MainCanvas,
+        services.GetRequiredService<IScreenStack>().ShowScreen(MainMenuScreen::SCREEN_NAME, ECanvasType::MainCanvas,
                                                                EPreviousScreenAct::None);
         services.GetRequiredService<ILevelService>().LoadActiveLevel({_splash, &FirstLoading::LoadLevelDone});
         services.GetRequiredService<IGameplayService>().SetGameplayType(EGamplayType::Normal);

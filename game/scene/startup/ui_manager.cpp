@@ -1,15 +1,12 @@
 #include "game/scene/startup/ui_manager.h"
 
 #include "framework/presentation/ui/base_screen_item.h"
+#include "framework/presentation/ui/i_toast_item.h"
 #include "game/services/abstraction/i_pack_offers_service.h"
+#include "game/ui/popups/food_maker_upgrade_screen.h"
 #include "game/ui/shop/pack_offers_screen.h"
 
 namespace Pellory {
-namespace {
-
-constexpr std::string_view FOOD_MAKER_UPGRADE_SCREEN = "FoodMakerUpgradeScreen";
-
-} // namespace
 
 void UIManager::Initialization(IToast& toast, IServiceProvider& serviceProvider) {
     BaseScreenItem::Initialization(*_screenStack, serviceProvider, toast);
@@ -18,7 +15,7 @@ void UIManager::Initialization(IToast& toast, IServiceProvider& serviceProvider)
 
 void UIManager::OnCloseScreen(IScreenItem& screen) {
     const EPackOffersTypes offer = _packOffersService->PendingOffer();
-    if (offer == EPackOffersTypes::None || screen.ScreenName() != FOOD_MAKER_UPGRADE_SCREEN) {
+    if (offer == EPackOffersTypes::None || screen.ScreenName() != FoodMakerUpgradeScreen::SCREEN_NAME) {
         return;
     }
     // The closing popup has left the stack, so one screen means the head-up display alone.
@@ -29,6 +26,13 @@ void UIManager::OnCloseScreen(IScreenItem& screen) {
         }
     }
     _packOffersService->ConsumePendingOffer();
+}
+
+Routine UIManager::DisableLastToast(float showTimeLength) {
+    co_await WaitForSeconds(showTimeLength);
+    if (_lastToast) {
+        _lastToast->SetActivation(false);
+    }
 }
 
 void UIManager::OnCanvasCameraChange(Camera*) {

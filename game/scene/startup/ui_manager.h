@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/base/routine.h"
 #include "framework/core/injection/i_service_provider.h"
 #include "framework/core/task/i_update_task.h"
 #include "framework/presentation/ui/i_screen_stack.h"
@@ -21,7 +22,7 @@ public:
     auto Injected() { return std::tie(_screenStack, _uiOperation, _updateTask, _packOffersService); }
     void Initialization(IToast& toast, IServiceProvider& serviceProvider);
 
-    void OnToastRises(float, IToastItem&) override {}
+    void OnToastRises(float, IToastItem& toast) override { _lastToast = &toast; }
     void OnCloseLastScreen() override {}
     void OnShowScreen(IScreenItem&) override {}
     void OnCloseScreen(IScreenItem& screen) override;
@@ -31,11 +32,15 @@ public:
     /// Throws: the game has one camera.
     void OnCanvasCameraChange(Camera* newCamera) override;
 
+    /// For a toast view that does not time itself, as the game's does.
+    Routine DisableLastToast(float showTimeLength);
+
 private:
     IScreenStack* _screenStack = nullptr;
     IUIOperation* _uiOperation = nullptr;
     IUpdateTask* _updateTask = nullptr;
     IPackOffersService* _packOffersService = nullptr;
+    IToastItem* _lastToast = nullptr;
 };
 
 } // namespace Pellory

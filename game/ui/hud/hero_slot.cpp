@@ -24,12 +24,6 @@
 
 namespace Pellory {
 
-namespace {
-
-constexpr float TOAST_SECONDS = 1.5f;
-
-} // namespace
-
 void HeroSlot::Configure(const JsonView& settings) {
     settings.Read("slotIndex", _slotIndex);
     _heroIconImage = Part<Image>("heroIcon");
@@ -181,7 +175,7 @@ void HeroSlot::ExplainLock() const {
         _slotIndex == 1 ? _heroService->SecondSlotMinLevelIndex() : _heroService->ThirdSlotMinLevelIndex();
     _toast->ShowToast(
         ReplaceAll(_localize->GetTermTranslation(LocalizeKey::UnlockLevelX), "{Value}", std::to_string(levelIndex + 1)),
-        TOAST_SECONDS);
+        ToastExtension::TOAST_SECONDS);
 }
 
 } // namespace Pellory

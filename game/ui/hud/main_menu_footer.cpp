@@ -25,11 +25,15 @@
 #include "game/services/abstraction/i_upgrade_data_item.h"
 #include "game/services/abstraction/i_upgrade_service.h"
 #include "game/services/abstraction/i_user_interface_service.h"
+#include "game/ui/cards/cards_collection_screen.h"
+#include "game/ui/cards/decoration_info_screen.h"
 #include "game/ui/hud/boost_button.h"
 #include "game/ui/hud/renovate_button.h"
 #include "game/ui/popups/renovate_pop_up.h"
 #include "game/ui/popups/restaurants_map.h"
 #include "game/ui/popups/upgrade_screen.h"
+#include "game/ui/shop/hero_of_day_screen.h"
+#include "game/ui/shop/shop_screen.h"
 
 namespace Pellory {
 
@@ -78,7 +82,7 @@ void MainMenuFooter::Initialization(IServiceProvider& services) {
 
 void MainMenuFooter::BindButtons(IServiceProvider& services) {
     _upgradeButton->Clicked.Add({this, [this] { Open(UpgradeScreen::SCREEN_NAME); }});
-    _selectDecorationButton->Clicked.Add({this, [this] { Open("DecorationInfoScreen"); }});
+    _selectDecorationButton->Clicked.Add({this, [this] { Open(DecorationInfoScreen::SCREEN_NAME); }});
     _mapButton->Clicked.Add({this, [this] { Open(RestaurantsMap::SCREEN_NAME, EPreviousScreenAct::Queue); }});
     _shopButton->Clicked.Add({this, &MainMenuFooter::OnShopButtonClicked});
     _cardsButton->Clicked.Add({this, &MainMenuFooter::OnCardsButtonClicked});
@@ -118,17 +122,17 @@ void MainMenuFooter::ReportTap(std::string_view key) const {
 }
 
 void MainMenuFooter::OnShopButtonClicked() {
-    Open("ShopScreen");
+    Open(ShopScreen::SCREEN_NAME);
     ReportTap(AnalyticKeys::SHOP_TAP);
 }
 
 void MainMenuFooter::OnCardsButtonClicked() {
-    Open("CardsCollectionScreen");
+    Open(CardsCollectionScreen::SCREEN_NAME);
     ReportTap(AnalyticKeys::CARDS_TAP);
 }
 
 void MainMenuFooter::OnHeroOfDayButtonClicked() {
-    Open("HeroOfDayScreen", EPreviousScreenAct::Queue);
+    Open(HeroOfDayScreen::SCREEN_NAME, EPreviousScreenAct::Queue);
     AnalyticExtension::CustomEvent(*_analytic, AnalyticKeys::HERO_HUD_ICON, AnalyticKeys::STATE, AnalyticKeys::TAP);
 }
 

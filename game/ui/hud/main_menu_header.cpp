@@ -21,12 +21,12 @@
 #include "game/ui/hud/menu_investor_offer.h"
 #include "game/ui/hud/pack_offer_button.h"
 #include "game/ui/popups/setting_screen.h"
+#include "game/ui/shop/shop_screen.h"
 
 namespace Pellory {
 
 namespace {
 
-constexpr std::string_view SHOP_SCREEN = "ShopScreen";
 constexpr float INVESTOR_INCOME_MULTIPLIER = 5.0f;
 
 } // namespace
@@ -147,11 +147,11 @@ void MainMenuHeader::OnSettingButtonClicked() {
 }
 
 void MainMenuHeader::OnAddCoinClicked() {
-    Open(SHOP_SCREEN, AnalyticKeys::COIN_TAP);
+    Open(ShopScreen::SCREEN_NAME, AnalyticKeys::COIN_TAP);
 }
 
 void MainMenuHeader::OnAddGemClicked() {
-    Open(SHOP_SCREEN, AnalyticKeys::GEM_TAP);
+    Open(ShopScreen::SCREEN_NAME, AnalyticKeys::GEM_TAP);
 }
 
 void MainMenuHeader::Open(std::string_view screenName, std::string_view analyticKey) {

@@ -13,6 +13,9 @@
 #include "game/services/abstraction/i_reminder_service.h"
 #include "game/services/abstraction/i_time_service.h"
 #include "game/services/abstraction/i_user_interface_service.h"
+#include "game/ui/festival/festival_poster_screens.h"
+#include "game/ui/festival/festival_quest_screen.h"
+#include "game/ui/festival/festival_result_screen.h"
 #include "game/ui/widgets/reminder_marker.h"
 
 namespace Pellory {
@@ -126,13 +129,13 @@ void MenuFestivalButton::OnClicked() {
     const bool isInFestival = _gameplayService->CurrentGameplayType() == EGamplayType::Festival;
     switch (_festivalService->FestivalState()) {
         case EFestivalState::NotStarted:
-            Open("FestivalInfoScreen", ANNOUNCE);
+            Open(FestivalInfoScreen::SCREEN_NAME, ANNOUNCE);
             break;
         case EFestivalState::Active:
-            Open(isInFestival ? "FestivalQuestScreen" : "EnterFestivalScreen", START);
+            Open(isInFestival ? FestivalQuestScreen::SCREEN_NAME : EnterFestivalScreen::SCREEN_NAME, START);
             break;
         case EFestivalState::Finished:
-            Open("FestivalResultScreen", RESULT);
+            Open(FestivalResultScreen::SCREEN_NAME, RESULT);
             break;
         case EFestivalState::None:
             break;

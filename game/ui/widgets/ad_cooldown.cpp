@@ -19,13 +19,11 @@ void AdCooldown::Configure(const JsonView&) {
 void AdCooldown::Show(const ITimeService& timeService, bool isUsed) {
     _timeService = &timeService;
     SetActive(isUsed);
-    SetUpdating(isUsed);
-    if (isUsed) {
-        Update();
-    }
+    // Not read here: a reward is handed over first, and its wait starts later in the same frame.
+    SetUpdating(isUsed, EUpdatePhase::Late);
 }
 
-void AdCooldown::Update() {
+void AdCooldown::LateUpdate() {
     const auto seconds = static_cast<std::int64_t>(_timeService->RemainTime(TimeKeys::AD_COOLDOWN).TotalSeconds());
     if (seconds > 0) {
         _cooldownTimerLabel->SetText(std::to_string(seconds) + SECONDS);

@@ -18,7 +18,7 @@ public:
 
 private:
     void Configure(const JsonView& settings) override;
-    void Update() override;
+    void LateUpdate() override;
 
     Label* _cooldownTimerLabel = nullptr;
     const ITimeService* _timeService = nullptr;

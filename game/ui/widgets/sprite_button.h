@@ -32,6 +32,8 @@ public:
 private:
     void Configure(const JsonView& settings) override;
     void Awake() override;
+    /// A hidden button never hears the end of its drag.
+    void OnDisable() override { _isDraged = false; }
     void OnPointerClick(const PointerEvent& event) override;
     void OnDrag(const PointerEvent&) override { _isDraged = true; }
     void OnEndDrag(const PointerEvent&) override { _isDraged = false; }
