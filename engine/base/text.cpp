@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/base/utf8.h"
+
 namespace Orvane {
 namespace {
 
@@ -71,8 +73,7 @@ std::string ToSnakeCase(std::string_view name) {
 
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xc0) != 0x80;
-        if (startsCharacter && count-- == 0) {
+        if (!IsContinuationByte(text[i]) && count-- == 0) {
             return text.substr(0, i);
         }
     }

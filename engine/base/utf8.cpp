@@ -1,8 +1,14 @@
 #include "engine/base/utf8.h"
 
+#include <algorithm>
 #include <bit>
+#include <functional>
 
 namespace Orvane {
+
+int CountCharacters(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, std::not_fn(IsContinuationByte)));
+}
 
 char32_t TakeCharacter(std::string_view& text) {
     constexpr char32_t REPLACEMENT = 0xFFFD;
@@ -19,7 +25,7 @@ char32_t TakeCharacter(std::string_view& text) {
     }
     char32_t character = lead & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) {
+        if (text.empty() || !IsContinuationByte(text.front())) {
             return REPLACEMENT;
         }
         character = character << 6 | (text.front() & 0x3F);

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -47,8 +48,8 @@ public:
     bool WasPointerReleased() const { return _wasReleased; }
     float Wheel() const { return _wheel; }
     bool WasBackPressed() const { return _wasBackPressed; }
-    /// Hides this frame's back key from whoever asks later.
-    void ConsumeBack() { _wasBackPressed = false; }
+    /// Says whether the back key was pressed in this frame, and hides it from whoever asks later.
+    bool ConsumeBack() { return std::exchange(_wasBackPressed, false); }
     /// This frame's events, oldest first.
     std::span<const InputEvent> Events() const { return _events; }
 

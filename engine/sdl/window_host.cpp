@@ -60,6 +60,10 @@ private:
     static void HandleSignals(void (*handler)(int)) {
         std::signal(SIGINT, handler);
         std::signal(SIGTERM, handler);
+        // Closing the terminal must save too, unless the game was started to outlive it.
+        if (std::signal(SIGHUP, handler) == SIG_IGN) {
+            std::signal(SIGHUP, SIG_IGN);
+        }
     }
 };
 

@@ -30,7 +30,7 @@ public:
 
     Engine& GetEngine() const { return *_engine; }
 
-    /// Runs frames until the engine is asked to quit: by the game, by closing the window, by SIGINT or by SIGTERM.
+    /// Runs frames until the engine is asked to quit: by the game, by closing the window, or by a signal.
     /// Being minimised is losing focus, and no frames run meanwhile. Announcing the quit is left to the caller.
     void Run();
 

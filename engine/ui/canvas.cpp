@@ -9,8 +9,7 @@
 namespace Orvane {
 
 void Canvas::Configure(const JsonView& settings) {
-    settings.Read("layer", _sorting.layer);
-    settings.Read("order", _sorting.order);
+    _sorting.Read(settings);
     settings.Read("world", _isInWorld);
 }
 

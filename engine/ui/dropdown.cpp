@@ -32,8 +32,7 @@ void Dropdown::OnDisable() {
 }
 
 void Dropdown::OnInput() {
-    if (IsOpen() && _input->WasBackPressed()) {
-        _input->ConsumeBack();
+    if (IsOpen() && _input->ConsumeBack()) {
         Close();
     }
 }

@@ -1,10 +1,9 @@
 #include "engine/ui/text_input.h"
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "engine/base/text.h"
+#include "engine/base/utf8.h"
 #include "engine/input/input.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/label.h"
@@ -13,10 +12,6 @@ namespace Orvane {
 namespace {
 
 constexpr float BLINK_SECONDS = 1.0f;
-
-bool IsContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
 
 } // namespace
 
@@ -97,7 +92,7 @@ void TextInput::Apply(const InputEvent& event) {
 }
 
 bool TextInput::IsFull() const {
-    return _characterLimit > 0 && std::ranges::count_if(_text, std::not_fn(IsContinuationByte)) >= _characterLimit;
+    return _characterLimit > 0 && CountCharacters(_text) >= _characterLimit;
 }
 
 void TextInput::EraseLastCharacter() {

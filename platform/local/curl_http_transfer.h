@@ -7,10 +7,6 @@ namespace Orvane {
 /// File transfers through libcurl.
 class CurlHttpTransfer final : public IHttpTransfer {
 public:
-    CurlHttpTransfer();
-    CurlHttpTransfer(const CurlHttpTransfer&) = delete;
-    ~CurlHttpTransfer() override;
-
     std::optional<HttpFileInfo> Head(const std::string& url, const std::function<bool()>& isWanted) override;
     bool Get(const std::string& url, std::int64_t startPos, IHttpBodyReceiver& receiver) override;
 };

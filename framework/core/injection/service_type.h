@@ -29,6 +29,12 @@ T* ConstructService([[maybe_unused]] IServiceProvider& services, Needs<Parameter
     return new T{services.Resolve<Parameters>()...};
 }
 
+/// An Initialization that takes plain values belongs to the class's own contract, and is not the container's to call.
+template <class Result, class Class, class... Parameters>
+constexpr bool TakesOnlyServices(Result (Class::*)(Parameters...)) {
+    return ((std::is_pointer_v<Parameters> || std::is_reference_v<Parameters>)&&...);
+}
+
 template <class T>
 constexpr ServiceType DescribeInstance() {
     ServiceType type{TypeOf<T>()};
@@ -39,9 +45,11 @@ constexpr ServiceType DescribeInstance() {
         };
     }
     if constexpr (requires { &T::Initialization; }) {
-        type.initialize = [](void* instance, IServiceProvider& services) {
-            services.InvokeInitMethod(*static_cast<T*>(instance), &T::Initialization);
-        };
+        if constexpr (TakesOnlyServices(&T::Initialization)) {
+            type.initialize = [](void* instance, IServiceProvider& services) {
+                services.InvokeInitMethod(*static_cast<T*>(instance), &T::Initialization);
+            };
+        }
     }
     return type;
 }

@@ -22,7 +22,7 @@ bool BehaviorInitializer::TryInitialize(Behaviour& behavior) const {
 }
 
 bool BehaviorInitializer::TryInject(Behaviour& behavior) const {
-    auto* injectable = dynamic_cast<IInjectable*>(&behavior);
+    auto* injectable = dynamic_cast<IInjectableBehavior*>(&behavior);
     if (injectable) {
         injectable->InvokeInit(_serviceProvider);
     }

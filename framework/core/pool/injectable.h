@@ -5,16 +5,16 @@
 namespace Orvane::inline PoolDomain {
 
 /// A pooled behaviour whose services are handed to it, once.
-class IInjectable {
+class IInjectableBehavior {
 public:
-    virtual ~IInjectable() = default;
+    virtual ~IInjectableBehavior() = default;
 
     virtual void InvokeInit(IServiceProvider& serviceProvider) = 0;
 };
 
 /// Base of a pooled behaviour whose public `Initialize` names the services it wants as its parameters.
 template <class Self>
-class Injectable : public IInjectable {
+class Injectable : public IInjectableBehavior {
 public:
     void InvokeInit(IServiceProvider& serviceProvider) final {
         serviceProvider.InvokeInitMethod(static_cast<Self&>(*this), &Self::Initialize);

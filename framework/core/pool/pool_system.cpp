@@ -31,6 +31,10 @@ PoolSystem::PoolSystem(IBehaviorInitializer& initializer, IPoolResources* poolRe
       _defaultResources(poolResources ? nullptr : std::make_unique<DefaultResourceLoader>(engine)),
       _loading(Load(poolResources ? *poolResources : *_defaultResources, engine)) {}
 
+Routine PoolSystem::WaitForLoadingCoroutine() {
+    co_await _loading;
+}
+
 Task<> PoolSystem::Load(IPoolResources& resources, Engine& engine) {
     const Task<PoolManagerConfig> request = resources.LoadResourceAsync(std::string(PoolManagerConfig::ASSET_NAME));
     const PoolManagerConfig config = co_await request;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/routine.h"
 #include "framework/core/injection/needs.h"
 #include "framework/core/pool/i_behavior_initializer.h"
 #include "framework/core/pool/i_pool.h"
@@ -19,6 +20,7 @@ public:
 
     /// Fails when the configuration or one of its templates is faulty.
     Task<> WaitForLoading() { return _loading; }
+    Routine WaitForLoadingCoroutine();
 
     void SetupBehaviorInitialization() override;
     SceneObject* GetGameObject(std::string_view name) override;

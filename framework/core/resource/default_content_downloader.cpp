@@ -157,11 +157,11 @@ Task<> DefaultContentDownloader::StartDownload(std::string bundleName, HandlerPt
 
 void DefaultContentDownloader::OnAttemptEnded(const std::string& bundleName, const HandlerPtr& handler) {
     if (!handler->IsComplete() || !MarkComplete(bundleName, handler->Extension())) {
-        if (FindHandler(bundleName) == handler) {
-            // It keeps its place, for a refresh to restart it.
-            handler->StopDownload();
-        } else {
+        // A handler in the table keeps its place, for a refresh to restart it; `onStart` may have done so already.
+        if (FindHandler(bundleName) != handler) {
             ReturnHandler(handler);
+        } else if (handler->IsComplete()) {
+            handler->StopDownload();
         }
         _onDownloadFailed(bundleName);
         return;

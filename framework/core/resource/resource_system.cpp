@@ -37,6 +37,10 @@ Task<> ResourceSystem::WaitForLoading() {
     }
 }
 
+Routine ResourceSystem::WaitForLoadingCoroutine() {
+    co_await WaitUntil([this] { return IsLoad(); });
+}
+
 void ResourceSystem::LoadResourceData() {
     Assets& assets = _engine.Assets();
     const ResourceData data = assets.Has(ResourceData::RESOURCES_PATH)

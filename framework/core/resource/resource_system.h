@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/base/routine.h"
 #include "framework/core/injection/needs.h"
 #include "framework/core/resource/bundle_item.h"
 #include "framework/core/resource/i_content_database.h"
@@ -26,6 +27,7 @@ public:
 
     /// The variables and sprites are there from construction; this waits for the bundles that are being loaded.
     Task<> WaitForLoading();
+    Routine WaitForLoadingCoroutine();
     bool IsLoad() const { return _counter <= 0; }
     void DownloadStateCheck();
 

@@ -68,7 +68,10 @@ std::string FormatValue(const StorageValue& value) {
 
 } // namespace
 
-StorageDatabase StorageDatabase::Parse(std::string_view text) {
+std::optional<StorageDatabase> StorageDatabase::Parse(std::string_view text) {
+    if (!text.empty() && text.find(SECTION_MARK) == text.npos) {
+        return std::nullopt;
+    }
     StorageDatabase database;
     auto section = SECTIONS.end();
     while (!text.empty()) {

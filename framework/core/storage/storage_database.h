@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,8 @@ namespace Orvane::inline StorageDomain {
 /// a line naming the type, and then a key line and a value line for each entry.
 class StorageDatabase {
 public:
-    /// Skips what it cannot understand. Of a repeated key, the last value wins.
-    static StorageDatabase Parse(std::string_view text);
+    /// Skips what it cannot understand; of a repeated key, the last value wins. None for a text without any section.
+    static std::optional<StorageDatabase> Parse(std::string_view text);
     std::string ToText() const;
 
     /// Looks in the table of `sample`'s type.

@@ -106,7 +106,7 @@ void StorageSystem::ForceSave() {
 void StorageSystem::ReadDatabaseFiles() {
     const std::filesystem::path path = _fileRoot / DATABASE_FILE_NAME;
     try {
-        _databaseTable = StorageDatabase::Parse(_files.Read(path).value_or(""));
+        _databaseTable = StorageDatabase::Parse(_files.Read(path).value_or("")).value();
     } catch (const std::exception&) {
         OnDamaged(path);
     }

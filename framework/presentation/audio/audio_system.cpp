@@ -2,17 +2,22 @@
 
 #include <algorithm>
 
-#include "engine/assets/assets.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/preferences.h"
 #include "engine/scene/engine.h"
+#include "framework/presentation/audio/default_resource_loader.h"
 
 namespace Orvane::inline AudioDomain {
+namespace {
+
+AudioConfigData LoadConfig(Assets& assets) {
+    return DefaultResourceLoader(assets).LoadResourceAsync(std::string(AudioConfigData::RESOURCE_PATH)).Result();
+}
+
+} // namespace
 
 AudioSystem::AudioSystem(IAudioEventHandler* audioEventHandler, Engine& engine)
-    : _engine(engine),
-      _audioMixer(engine.GetSystem<AudioMixer>()),
-      _config(engine.Assets().Read<AudioConfigData>(AudioConfigData::RESOURCE_PATH)) {
+    : _engine(engine), _audioMixer(engine.GetSystem<AudioMixer>()), _config(LoadConfig(engine.Assets())) {
     const Preferences& preferences = engine.Preferences();
     _audioMixer.SetGroupVolume(EAudioGroup::Music, preferences.GetFloat(LOOP_VOLUME_NAME, _config.baseLoopVolume));
     _audioMixer.SetGroupVolume(EAudioGroup::Effects, preferences.GetFloat(SFX_VOLUME_NAME, _config.baseSfxVolume));
@@ -110,7 +115,9 @@ float AudioSystem::GetClipLength(std::string_view name) const {
 
 void AudioSystem::AudioUpdate() {
     for (LoopAudioGroup& layer : _loopSource) {
-        layer.FadeUpdate(_engine.Time().delta * _config.fadeSpeed);
+        if (layer.IsUpdate()) {
+            layer.FadeUpdate(_engine.Time().delta * _config.fadeSpeed);
+        }
     }
 }
 

@@ -16,6 +16,7 @@ public:
     void Mute() { _fadeState = EFadeState::Mute; }
     void Unmute() { _fadeState = EFadeState::Unmute; }
     void ChangeVolumeFade(float targetVolume);
+    bool IsUpdate() const { return _fadeState != EFadeState::None; }
     /// Moves the volumes by at most `step`.
     void FadeUpdate(float step);
 

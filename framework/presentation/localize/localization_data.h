@@ -6,14 +6,9 @@
 
 #include "engine/base/json.h"
 #include "framework/presentation/localize/i_localize_resource.h"
+#include "framework/presentation/localize/term.h"
 
 namespace Orvane::inline LocalizeDomain {
-
-/// A term's text in one language.
-struct TermData {
-    std::string key;
-    std::string content;
-};
 
 /// A language's asset: `{"_termList": {"Key": "Text"}}`.
 class LocalizationData final : public ILocalizationData {

@@ -14,6 +14,10 @@ LocalizationSystem::LocalizationSystem(ILocalizeResource* localizeResource, Engi
       _preferences(engine.Preferences()),
       _loading(LoadStoredLanguage()) {}
 
+Routine LocalizationSystem::WaitForLoadingCoroutine() {
+    co_await _loading;
+}
+
 bool LocalizationSystem::IsRTL() const {
     return _currentLanguage == ELanguageType::Fa || _currentLanguage == ELanguageType::Ar;
 }

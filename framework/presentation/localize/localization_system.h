@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/routine.h"
 #include "framework/core/injection/needs.h"
 #include "framework/presentation/localize/i_localize.h"
 #include "framework/presentation/localize/i_localize_resource.h"
@@ -23,6 +24,7 @@ public:
     LocalizationSystem(ILocalizeResource* localizeResource, Engine& engine);
 
     Task<> WaitForLoading() { return _loading; }
+    Routine WaitForLoadingCoroutine();
 
     Signal<>& OnLanguageChanged() override { return _onLanguageChanged; }
     bool IsRTL() const override;

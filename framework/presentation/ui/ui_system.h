@@ -57,6 +57,8 @@ public:
     float CurrentAspect() const override;
     void AdjustAspect(SceneObject& gameObject) override;
     float CalculateFitterValue(float aspectRatio, float cameraAspect) const;
+    /// Which side of the screen the reference layout fills: 1 for the height, 0 for the width.
+    float CalculateScaleFactor() const { return CurrentAspect() > 0.56f ? 1.0f : 0.0f; }
 
 private:
     /// One showing of a screen. A callback may put the same object back on the stack, but never the same serial.

@@ -30,8 +30,7 @@ void AdCard::Update() {
 
 // The back key skips the advert, and must not also close the screen that asked for it.
 void AdCard::OnInputArrived() {
-    if (_input->WasBackPressed()) {
-        _input->ConsumeBack();
+    if (_input->ConsumeBack()) {
         Close(false);
     }
 }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/stable_hash.h"
+#include "engine/base/utf8.h"
 
 namespace Orvane {
 
@@ -13,7 +14,7 @@ namespace {
 
 using EMode = SqliteTransaction::EMode;
 
-constexpr std::ptrdiff_t MAX_NAME_CHARACTERS = 25;
+constexpr int MAX_NAME_CHARACTERS = 25;
 
 constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, display_name TEXT NOT NULL DEFAULT '') WITHOUT ROWID;
@@ -30,7 +31,7 @@ constexpr const char* SCHEMA = R"(
 std::string_view ValidDisplayName(std::string_view name) {
     name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
     name = name.substr(0, name.find_last_not_of(' ') + 1);
-    const auto characters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+    const int characters = CountCharacters(name);
     const bool hasControls = std::ranges::any_of(name, [](unsigned char byte) { return byte < ' '; });
     if (characters == 0 || characters > MAX_NAME_CHARACTERS || hasControls) {
         throw std::invalid_argument(fmt::format("a name has 1 to {} printable characters", MAX_NAME_CHARACTERS));

@@ -24,8 +24,7 @@ void PaymentSheet::Show(std::string_view productTitle, std::string_view price, A
 
 void PaymentSheet::OnInputArrived() {
     // The back key cancels, and must not also close the shop underneath.
-    if (_input->WasBackPressed()) {
-        _input->ConsumeBack();
+    if (_input->ConsumeBack()) {
         Answer(false);
     }
 }

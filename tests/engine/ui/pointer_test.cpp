@@ -132,6 +132,26 @@ TEST_F(Pointer, DraggingAListCancelsTheTapAndCoastsToRest) {
     EXPECT_EQ(scroll.NormalizedPosition(), rested);
 }
 
+TEST_F(Pointer, AStripInsideAListTakesOnlyTheSidewaysDrags) {
+    Show(R"([{"name": "list", "Rect": {"size": 400}, "ScrollView": {}, "children": [
+        {"name": "content", "Rect": {"anchor": "stretch-top", "size": [0, 1600]}, "children": [
+            {"name": "strip", "Rect": {"anchor": "top", "size": 400}, "ScrollView": {"horizontal": true}, "children": [
+                {"name": "content", "Rect": {"anchor": "stretch-left", "size": [1600, 0]}}]}]}]}])");
+    const auto drag = [&](Vector2 to) {
+        host->Press({270, 480});
+        host->Move(to);
+        host->Step(1);
+        host->Release();
+    };
+    drag({210, 470});
+    EXPECT_NEAR(Get<ScrollView>("strip").NormalizedPosition(), 0.1f, 0.001f);
+    EXPECT_EQ(Get<ScrollView>("list").NormalizedPosition(), 1);
+
+    drag({260, 420});
+    EXPECT_NEAR(Get<ScrollView>("strip").NormalizedPosition(), 0.1f, 0.001f);
+    EXPECT_NEAR(Get<ScrollView>("list").NormalizedPosition(), 0.9f, 0.001f);
+}
+
 TEST_F(Pointer, TheWheelStopsAtTheEndAndClippedRowsAreOutOfReach) {
     Show(LIST);
     EXPECT_THAT(Reachable(), ElementsAre("first"));

@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/base/preferences.h"
 #include "engine/scene/engine.h"
+#include "framework/core/injection/service_collection.h"
 #include "framework/core/resource/default_content_downloader.h"
 #include "framework/core/resource/download_file_name.h"
 #include "framework/core/resource/resource_system.h"
@@ -185,6 +186,31 @@ TEST_F(DownloaderTest, AnErrorStatusWritesNothing) {
     EXPECT_FALSE(Download("unknown"));
     EXPECT_FALSE(Download("denied"));
     EXPECT_EQ(File("denied.json"), "");
+}
+
+TEST_F(DownloaderTest, ARefusedStartCanBeRetriedFromItsOwnCallback) {
+    downloader->Initialization(url + "nowhere/", false);
+    downloader->ForceDownload("whole", {this, [this](bool) {
+                                            downloader->Initialization(url, false);
+                                            downloader->ForceDownload("whole", nullptr);
+                                        }});
+    RunUntil([&] { return outcomes.size() == 2; });
+    EXPECT_THAT(outcomes, ::testing::ElementsAre("failed whole", "done whole"));
+}
+
+TEST_F(DownloaderTest, TheContainerHandsItToTheResourceSystem) {
+    ResourceConfig config;
+    ServiceCollection services;
+    services.AddSingleton<Engine>(*engine);
+    services.AddSingleton<IHttpTransfer>(http);
+    services.AddSingleton<IResourceConfig>(config);
+    services.AddSingleton<IContentDownloder, DefaultContentDownloader>();
+    services.AddSingleton<IContentDatabase, ResourceSystem>();
+    services.Build().Result();
+
+    auto& content = services.Provider().GetRequiredService<IContentDatabase>();
+    content.ForceStartDownload("wholepack", nullptr);
+    RunUntil([&] { return content.IsBundleLoaded("wholepack"); });
 }
 
 TEST_F(DownloaderTest, AHostileFileNameStaysInsideTheFolder) {

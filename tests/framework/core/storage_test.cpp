@@ -300,6 +300,16 @@ TEST_F(StorageTest, SingleValuesKeepTheirOrderAndSurviveOddFiles) {
               "@DataType!\nSystem.Single\ncomma\n1.5\n@DataType!\nSystem.Boolean\nflag\nTrue\n");
 }
 
+TEST_F(StorageTest, SingleValuesBeyondRecognitionAreKeptToo) {
+    const std::string noise(64, '\xff');
+    Stop();
+    Write("DatabaseFile.bin", noise);
+    Start();
+    EXPECT_FALSE(Storage().GetValue("flag", false));
+    Stop();
+    EXPECT_EQ(Read("DatabaseFile.bin.damaged"), noise);
+}
+
 TEST(IntData, HidesItsValueButGivesItBack) {
     for (const std::uint32_t value : {0u, 25u, (1u << 28) - 1}) {
         IntData counter;

@@ -14,7 +14,16 @@ struct Place : IRewardedAdPlace {
     void OnVideoPaidData(std::string_view, std::string_view, std::int64_t, std::string_view) override {}
 };
 
-struct Ad : IRewardedAd {
+struct Interruption : IInterstitialAdPlace {
+    void OnInterstitialLoaded() override {}
+    void OnInterstitialOnAdLoadFailed(int, std::string_view) override {}
+    void OnInterstitialOpen(std::string_view, std::string_view) override {}
+    void OnInterstitialShowFailed(EAdState, int, std::string_view) override {}
+    void OnInterstitialPaidData(std::string_view, std::string_view, std::int64_t, std::string_view) override {}
+    void OnInterstitialAdClosed() override {}
+};
+
+struct Ad : IRewardedAd, IInterstitialAd {
     bool IsAvailable() const override { return isAvailable; }
     EAdState Show() override { return showResult; }
     void Dispose() override { isAvailable = false; }
@@ -23,7 +32,7 @@ struct Ad : IRewardedAd {
     EAdState showResult = EAdState::Success;
 };
 
-struct Network : IAdvertiseConfig, IAdVideoHandler {
+struct Network : IAdvertiseConfig, IAdVideoHandler, IAdInterstitialHandler {
     Behaviour& CoroutineHandler() const override { return *runner; }
     float WaitAfterNotExsit() const override { return 3; }
     float WaitAfterNoInternet() const override { return 5; }
@@ -38,10 +47,15 @@ struct Network : IAdvertiseConfig, IAdVideoHandler {
         ++requestCount;
         return nullptr;
     }
+    std::shared_ptr<IInterstitialAd> LoadInterstitialAd(IInterstitialAdPlace&, IInterstitialEventListener&) override {
+        ++interstitialRequestCount;
+        return nullptr;
+    }
 
     Behaviour* runner = nullptr;
     mutable Place place;
     int requestCount = 0;
+    int interstitialRequestCount = 0;
 };
 
 class AdSystemTest : public Testing::FrameworkFixture {
@@ -50,6 +64,7 @@ protected:
         network.runner = &GetEngine().CreateObject("Runner").AddBehaviour<Behaviour>();
         services.AddSingleton<IAdvertiseConfig>(network);
         services.AddSingleton<IAdVideoHandler>(network);
+        services.AddSingleton<IAdInterstitialHandler>(network);
         services.AddSingleton<AdSystem>(&AdSystem::WaitForLoading);
     }
 
@@ -88,6 +103,27 @@ TEST_F(AdSystemTest, AnOfflineShowIsFollowedUpUntilANewAdIsRequested) {
     EXPECT_EQ(network.requestCount, 1);
     Step(1.1);
     EXPECT_EQ(network.requestCount, 2);
+}
+
+TEST_F(AdSystemTest, AnInterstitialShowsOfflineButIsNeverReplacedUnasked) {
+    Start();
+    auto& ads = Get<AdSystem>();
+    Interruption place;
+    EXPECT_EQ(ads.ShowInterstitialAd(nullptr), EAdState::None);
+    ads.LoadInterstitialAd(&place);
+    ads.LoadInterstitialAd(&place);
+    EXPECT_EQ(ads.ShowInterstitialAd(&place), EAdState::NotRequest);
+
+    ads.OnInterstitialAdLoaded(ad, &place);
+    GetEngine().SetNetworkReachable(false);
+    EXPECT_EQ(ads.ShowInterstitialAd(&place), EAdState::Success);
+    GetEngine().SetNetworkReachable(true);
+    ads.OnInterstitialAdClosed(ad, &place);
+    Step(10);
+    EXPECT_FALSE(ads.IsAnyInterstitialExist());
+    EXPECT_EQ(network.interstitialRequestCount, 1);
+    ads.LoadInterstitialAd(&place);
+    EXPECT_EQ(network.interstitialRequestCount, 2);
 }
 
 } // namespace

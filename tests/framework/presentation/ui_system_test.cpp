@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "framework/presentation/ui/sprite_black_panel.h"
 #include "tests/support/screen_fixture.h"
 
 namespace Orvane::Testing {
@@ -172,6 +174,27 @@ TEST_F(ScreenStack, NeitherAClosingScreenNorALockedOneTakesInput) {
     Step(0.5);
     TapMiddle();
     EXPECT_EQ(hud->clicks, 1);
+}
+
+TEST_F(ScreenStack, ADimPanelTurnedRoundReportsItsFadeOutOnce) {
+    SceneObject& object = GetEngine().CreateObject("Dim");
+    const auto& sprite = object.AddBehaviour<SpriteRenderer>();
+    auto& panel = object.AddBehaviour<SpriteBlackPanel>();
+    int doneCount = 0;
+    const auto count = Action<>::Unowned([&] { ++doneCount; });
+    panel.Initialization("Dim");
+    panel.ShowIn(0.2f);
+    Step(0.3);
+    panel.FadeOut(1, count);
+    Step(0.5);
+    EXPECT_NEAR(sprite.GetColor().a, 0.375f, 0.02f);
+
+    panel.ShowIn(0.2f);
+    EXPECT_EQ(doneCount, 1);
+    panel.FadeOut(0.2f, count);
+    Step(1);
+    EXPECT_EQ(doneCount, 2);
+    EXPECT_FALSE(panel.Activation());
 }
 
 TEST_F(ScreenStack, AnUnknownNameIsReportedAndChangesNothing) {
