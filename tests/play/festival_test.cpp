@@ -4,10 +4,10 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/ui/label.h"
-#include "framework/presentation/localize/i_localize.h"
 #include "game/data/quest/quest_data.h"
-#include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_festival_service.h"
+#include "game/services/abstraction/i_currency_service.h"
+#include "game/services/abstraction/i_idle_income_service.h"
 #include "game/services/abstraction/i_hero_service.h"
 #include "game/services/abstraction/i_leaderboard_service.h"
 #include "game/services/abstraction/i_level_service.h"
@@ -372,6 +372,37 @@ TEST_F(FestivalTest, APauseOnTheFarmIsPaidOnceTheServersClockIsBack) {
     EXPECT_TRUE(IsOpen("WeakConnectionScreen"));
     WaitUntil([&] { return IsOpen("IdleIncomeScreen"); });
     EXPECT_FALSE(IsOpen("WeakConnectionScreen"));
+}
+
+TEST_F(FestivalTest, TheFarmsIdleIncomeStaysOnTheFarmWhenThePlayerIsSentHome) {
+    ReachSecondRestaurant();
+    Join();
+    PlayFarm(30);
+    Away(TimeSpan::FromHours(1));
+    WaitUntil([&] { return IsOpen("IdleIncomeScreen"); });
+    const CurrencyCarrier income = Get<IIdleIncomeService>().UnAchievedIncome();
+    Run("network off");
+    WaitUntil([&] { return State().mode == EGamplayType::Normal; });
+    EXPECT_FALSE(IsOpen("IdleIncomeScreen"));
+    EXPECT_EQ(State().coins, coinsAtHome);
+
+    Run("network on");
+    Settle();
+    Open("EnterFestivalScreen");
+    Tap("joinButton");
+    Wait(5);
+    EXPECT_THAT(State().screens, ElementsAre("MainMenuScreen"));
+    EXPECT_TRUE(Get<ICurrencyService>().HaveCoin(income));
+}
+
+TEST_F(FestivalTest, SleepingThroughTheEndOnTheFarmStillPaysTheRestaurantsIdleIncome) {
+    ReachSecondRestaurant();
+    Join();
+    PlayFarm(30);
+    AwayUntil(Festival().EndDate() + TimeSpan::FromHours(1));
+    Wait(3);
+    EXPECT_EQ(State().coins, coinsAtHome);
+    EXPECT_THAT(State().screens, ElementsAre("MainMenuScreen", "FestivalResultScreen", "IdleIncomeScreen"));
 }
 
 TEST_F(FestivalTest, ABadDefinitionOrBackendFileLeavesTheRestaurantPlayable) {

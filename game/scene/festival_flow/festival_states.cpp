@@ -97,6 +97,8 @@ void WaitingOnlineState::OnExitState(IState&) {
 }
 
 void FestivalDisconnectState::OnEnterState(IState&) {
+    // Left open, the farm's screens would pay its coins into the wallet at home.
+    _services.screens->ClearScreens(false);
     _services.screens->ShowScreen(ConnectionLostScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
                                   EPreviousScreenAct::None);
 }
@@ -107,6 +109,8 @@ void FestivalDisconnectState::OnExitState(IState&) {
 
 void EndFestivalState::OnEnterState(IState&) {
     using namespace AnalyticKeys::Festival;
+    // The farm's screens go while it is still the farm: what they do on closing must not touch the restaurant.
+    _services.screens->ClearScreens(false);
     BroadcastEvent<EEventType::OnBackToMainLevel>(*_services.event);
     _services.festival->CloseFestival();
     _services.screens->ClearScreens(false);

@@ -38,8 +38,7 @@ IdleIncomeService::IdleIncomeService(ITimeService& timeService, IAudioEffect& au
       _deviceClock(engine.Clock()) {
     ListenToEvent<EEventType::OnApplicationStateChange>(eventSystem,
                                                         {this, &IdleIncomeService::OnApplicationStateChange});
-    // A festival can end during the ad that triples the offer, which must not be paid into another wallet.
-    ListenToEvent<EEventType::OnLevelClose>(eventSystem, {this, [this] { _unAchievedIncome = {}; }});
+    ListenToEvent<EEventType::OnLevelClose>(eventSystem, {this, &IdleIncomeService::OnLevelClose});
 }
 
 TimeSpan IdleIncomeService::IdleCoinDelta() const {
@@ -116,6 +115,15 @@ void IdleIncomeService::Stamp() {
         _timeService.UpdateIdelCoin(Now());
     } else {
         _timeService.UpdateFestivalIdelCoin(Now());
+    }
+}
+
+void IdleIncomeService::OnLevelClose() {
+    // A festival can send the player home before they collect, or during the ad that triples the offer. The coins
+    // stay in its wallet, and never reach another.
+    const CurrencyCarrier income = std::exchange(_unAchievedIncome, {});
+    if (Mode() == EGamplayType::Festival) {
+        _currencyService.AddCoinWithoutBooster(income);
     }
 }
 

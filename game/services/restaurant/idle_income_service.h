@@ -52,6 +52,7 @@ private:
     DateTime Now() const;
     DateTime LastStamp() const;
     void Stamp();
+    void OnLevelClose();
     void OnApplicationStateChange(bool hasFocus);
 
     ITimeService& _timeService;
