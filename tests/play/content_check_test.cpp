@@ -29,7 +29,7 @@ TEST(ContentCheck, NamesTheFileAndKeyOfEachFault) {
     const Fault faults[] = {
         {"Food", R"({"children": [{"name": "fork", "SpriteRenderer": {"sprite": "foods/fork"}}]})",
          "children[fork].SpriteRenderer.sprite: no sprite foods/fork"},
-        {"Chef", R"({"parts": {"held": {"name": "dropped"}, "model": {"name": "gone"}}})", R"(has no part "model")"},
+        {"Chef", R"({"parts": {"model": {"name": "gone"}}})", R"(has no part "model")"},
         {"LocalizationData_En", R"({"_termList": {"Lonely": "Only in English"}})",
          "no term Lonely in LocalizationData_Fr"},
         {"Restaurant01Upgrades", R"({"_collection": [{"type": "AddWaiter", "_value": 40, "_price": 1}]})",

@@ -1,9 +1,8 @@
 #include <set>
 
-#include <fmt/core.h>
-
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "framework/core/pool/i_pool.h"
 #include "game/data/common/event_extension.h"
 #include "game/scene/environment/investor.h"
@@ -14,19 +13,15 @@
 #include "game/services/abstraction/i_level_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
 #include "game/services/abstraction/i_upgrade_service.h"
-#include "tests/support/playtest_fixture.h"
-#include "engine/graphics/sprite_renderer.h"
+#include "tests/support/hud_fixture.h"
 
 namespace Pellory {
 namespace {
 
-class RestaurantScene : public Testing::PlaytestFixture, public Trackable {
+class RestaurantScene : public Testing::HudFixture, public Trackable {
 protected:
     /// Opens the restaurant of that number with nothing bought and no tutorial.
     void Open(int number) {
-        for (const char* guided : {"Restaurant01Configuration", "Restaurant02Configuration"}) {
-            Overlay(fmt::format("{}.unguided.json", guided), R"({"_firstTutorialName": ""})");
-        }
         Start();
         for (int i = 1; i < number; ++i) {
             Get<ILevelService>().UnlockNextLevel();
