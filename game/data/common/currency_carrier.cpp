@@ -89,6 +89,11 @@ std::partial_ordering CurrencyCarrier::operator<=>(const CurrencyCarrier& other)
     return ShiftedDown(_baseValue, gap) <=> ShiftedDown(other._baseValue, -gap);
 }
 
+int CurrencyCarrier::GetHashCode() const {
+    // Wraps round for the larger units.
+    return static_cast<int>(std::llrint(std::trunc((_baseValue + _baseUnit * 1e6) * UNIT_SIZE)));
+}
+
 std::string CurrencyCarrier::ToString() const {
     const double whole = std::trunc(_baseValue);
     const std::string_view suffix = CurrencyUnit::Unit(_baseUnit);

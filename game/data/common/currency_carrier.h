@@ -33,6 +33,7 @@ public:
     /// Equal in form: (0.5, 1) is not (500, 0), though neither is less than the other.
     bool operator==(const CurrencyCarrier&) const = default;
     std::partial_ordering operator<=>(const CurrencyCarrier& other) const;
+    int GetHashCode() const;
 
     /// Three digits at most, truncated: "1.50K", "12.3M", "123aa".
     std::string ToString() const;

@@ -29,6 +29,11 @@ void ButtonExtension::SetCloseButtonListener(Button& closeButton, std::string_vi
         {&closeButton, [name = std::string(screenName)] { sharedScreenStack->CloseScreen(name, true); }});
 }
 
+bool UIExtension::IsFreezeCameraMovement(const IScreenStack& screenHandler) {
+    const IScreenItem* top = screenHandler.LastScreen();
+    return screenHandler.OpenScreenCount() > 1 || (top && top->HasBlackScreen());
+}
+
 void RectTransformExtension::ChangeYPosition(RectTransform& rectTransform, int y) {
     rectTransform.SetAnchoredPosition({rectTransform.AnchoredPosition().x, static_cast<float>(y)});
 }

@@ -27,6 +27,13 @@ void SetCloseButtonListener(Button& closeButton, std::string_view screenName);
 
 } // namespace Pellory::ButtonExtension
 
+namespace Pellory::UIExtension {
+
+/// Something covers or dims the restaurant.
+bool IsFreezeCameraMovement(const IScreenStack& screenHandler);
+
+} // namespace Pellory::UIExtension
+
 namespace Pellory::RectTransformExtension {
 
 void ChangeYPosition(RectTransform& rectTransform, int y);

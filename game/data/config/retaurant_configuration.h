@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,7 @@ public:
 
     /// A maker's position here decides its prices, its cooking time and its place in the saves.
     const std::vector<FoodMakerBaseData>& FoodCreatorBaseDatas() const { return _foodCreatorBaseDatas; }
+    std::span<const FoodMakerBaseData> FoodCreatorDatas() const { return _foodCreatorBaseDatas; }
     /// The star steps, in rising order.
     const std::vector<StarData>& StartData() const { return _starData; }
     int StarCount() const { return static_cast<int>(_starData.size()); }

@@ -1,32 +1,24 @@
 #pragma once
 
-#include <algorithm>
-#include <span>
 #include <string_view>
-#include <vector>
 
-#include "engine/base/json.h"
-#include "game/pellory.h"
+#include "game/data/models/slot_list.h"
 
 namespace Pellory {
 
-/// The cards that a player holds, in the order they were obtained. It is saved as an array with room to spare and a
-/// count of the entries in use.
+/// The cards that a player holds, in the order they were obtained.
 template <class Card>
 class CardShelf {
 public:
-    void Reset() {
-        _slots.assign(INITIAL_SLOTS, Card());
-        _count = 0;
-    }
+    void Reset() { _cards.Reset(INITIAL_SLOTS); }
 
-    int Count() const { return _count; }
-    const std::vector<Card>& Slots() const { return _slots; }
-    std::span<const Card> Cards() const { return {_slots.data(), static_cast<std::size_t>(_count)}; }
+    bool HasSlots() const { return !_cards.Slots().empty(); }
+    int Count() const { return _cards.Count(); }
+    std::span<const Card> Cards() const { return _cards.Entries(); }
 
     const Card* Find(std::string_view name) const {
-        const auto found = std::ranges::find(Cards(), name, &Card::PowerUpName);
-        return found == Cards().end() ? nullptr : &*found;
+        const int index = _cards.IndexOf(name, &Card::PowerUpName);
+        return index < 0 ? nullptr : &_cards[index];
     }
 
     Card* Find(std::string_view name) { return const_cast<Card*>(std::as_const(*this).Find(name)); }
@@ -47,25 +39,19 @@ public:
             held->AddCards(card.CartCount());
             return false;
         }
-        if (_count == std::ssize(_slots)) {
-            _slots.resize(_slots.size() + GROWTH);
-        }
-        _slots[static_cast<std::size_t>(_count++)] = std::move(card);
+        _cards.Add(std::move(card));
         return true;
     }
 
-    /// Lists the array and its count among the owner's own fields.
     void FieldsAs(Archive& archive, std::string_view slotsKey, std::string_view countKey) {
-        archive(slotsKey, _slots)(countKey, _count);
-        _count = std::clamp(_count, 0, static_cast<int>(_slots.size()));
+        _cards.FieldsAs(archive, slotsKey, countKey);
     }
 
 private:
     static constexpr std::size_t INITIAL_SLOTS = 10;
     static constexpr std::size_t GROWTH = 5;
 
-    std::vector<Card> _slots;
-    int _count = 0;
+    SlotList<Card, GROWTH> _cards;
 };
 
 } // namespace Pellory

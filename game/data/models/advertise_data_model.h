@@ -13,11 +13,8 @@ public:
     int HeroSlot3WatchedAdCount() const { return _heroSlot3WatchedAdCount; }
     int GetHeroSlotWatchedAdCount(int slotIndex) const;
     void IncreaseHeroSlotWatchedAdCount(int count, int slotIndex);
-    void ClearData() {}
 
-    bool IsEncrypt() const override { return false; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
     void Initialization() override;
     void Fields(Archive& archive) override;
 

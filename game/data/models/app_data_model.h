@@ -20,12 +20,10 @@ public:
     /// The player has seen the announcement of the new version.
     bool NewUpdateFlag() const { return _newFlag; }
     void SetNewUpdateFlag(bool isSeen) { Assign(_newFlag, isSeen); }
-    void ClearData() { SetUserId({}); }
+    void ClearData() override { SetUserId({}); }
 
     bool IsEncrypt() const override { return true; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
-    void Initialization() override {}
     void Fields(Archive& archive) override {
         archive("_userId", _userId)("_forceVersion", _forceVersion)("_newVersion", _newVersion)("_newFlag", _newFlag);
     }

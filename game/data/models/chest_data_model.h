@@ -16,7 +16,6 @@ public:
 
     bool IsEncrypt() const override { return IS_ENCRYPT; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
     void Initialization() override;
     void Fields(Archive& archive) override;
 

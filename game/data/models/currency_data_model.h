@@ -18,7 +18,7 @@ public:
     void AddToGem(int addedGem) { ChangeGems(addedGem); }
     void SubtractFromGem(int removedGem) { ChangeGems(-std::int64_t{removedGem}); }
     /// Drops the coins and keeps the gems.
-    void ClearData();
+    void ClearData() override;
 
     bool IsInvalid() const override { return !_hasWallet; }
     void Initialization() override;

@@ -16,7 +16,7 @@ public:
 
     bool IsEncrypt() const override { return IS_ENCRYPT; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return _decorationData.Slots().empty(); }
+    bool IsInvalid() const override { return !_decorationData.HasSlots(); }
     void Initialization() override { _decorationData.Reset(); }
     void Fields(Archive& archive) override { _decorationData.FieldsAs(archive, "_decorationData", "_dataCount"); }
 

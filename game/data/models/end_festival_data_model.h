@@ -14,9 +14,7 @@ class EndFestivalDataModel final : public SaveModel {
 public:
     static constexpr std::string_view FILE_NAME = "EFDM.bin";
 
-    bool IsEncrypt() const override { return false; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
     void Initialization() override { SetResultDate(DateTime::MinValue()); }
 
     const std::string& Id() const { return _id; }
@@ -42,7 +40,7 @@ public:
     const std::string& HeroEffect() const { return _heroEffect; }
     void SetHeroEffect(const std::string& value) { Assign(_heroEffect, value); }
 
-    void ClearData() {
+    void ClearData() override {
         _id = _leaderboardId = _headBundleName = _bodyBundleName = _gemPrize = std::string();
         _resultDate = DateTime::MinValue();
         _rewardData.reset();

@@ -15,10 +15,7 @@ class FestivalDataModel final : public SaveModel {
 public:
     static constexpr std::string_view FILE_NAME = "Festival.bin";
 
-    bool IsEncrypt() const override { return false; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
-    void Initialization() override {}
 
     const std::string& Id() const { return _id; }
     void SetId(const std::string& value) { Assign(_id, value); }
@@ -50,7 +47,7 @@ public:
     void SetHeroEffect(const std::string& value) { Assign(_heroEffect, value); }
 
     /// Leaves a festival that never starts and has long ended. The result date stays, for its countdown.
-    void ClearData() {
+    void ClearData() override {
         _id = _name = _headBundleName = _bodyBundleName = _gemPrize = _leaderboardId = std::string();
         _startDate = DateTime::MaxValue();
         _endDate = DateTime::MinValue();

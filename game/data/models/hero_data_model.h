@@ -17,7 +17,6 @@ public:
 
     bool IsEncrypt() const override { return IS_ENCRYPT; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
     void Initialization() override { _heroData.Reset(); }
     void Fields(Archive& archive) override;
 
@@ -31,6 +30,9 @@ public:
     void LevelUpCart(std::string_view cartName, int cartCost);
 
     const std::array<std::string, HERO_SLOT_COUNT>& SelectedHeroes() const { return _selectedHeroes; }
+    const std::string& SelectedHero1() const { return _selectedHeroes[0]; }
+    const std::string& SelectedHero2() const { return _selectedHeroes[1]; }
+    const std::string& SelectedHero3() const { return _selectedHeroes[2]; }
     /// Empty for an empty slot, and for one that does not exist.
     const std::string& GetActiveHeroInSlot(int slotIndex) const;
     void SetSelectedHero(std::string_view heroName, int slotIndex);

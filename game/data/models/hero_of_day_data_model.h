@@ -15,7 +15,6 @@ public:
     static constexpr int FIRST_REFRESH_PRICE = 25;
     static constexpr std::string_view FILE_NAME = "HODDm.bin";
 
-    bool IsEncrypt() const override { return false; }
     std::string_view ModelName() const override { return FILE_NAME; }
     bool IsInvalid() const override {
         return _heroOfDayCardsData.size() != CARD_COUNT || _heroOfDaySlotTapCount.size() != CARD_COUNT;

@@ -13,10 +13,7 @@ class LeaderboardDataModel final : public SaveModel {
 public:
     static constexpr std::string_view FILE_NAME = "LeDM.bin";
 
-    bool IsEncrypt() const override { return false; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
-    void Initialization() override {}
 
     const std::string& Id() const { return _id; }
     void SetId(const std::string& value) { Assign(_id, value); }
@@ -30,7 +27,7 @@ public:
         SetAsChange();
     }
 
-    void ClearData() {
+    void ClearData() override {
         _id.clear();
         _claimHero = _claimGem = false;
         SetScore(0);

@@ -21,11 +21,9 @@ public:
     void SetIsRateUsSeen(bool isSeen) { Assign(_isRateUsSeen, isSeen); }
     void SetIsNewLevel(bool isNew) { Assign(_isNewLevel, isNew); }
     /// Not a change by itself: it is saved together with the next restaurant's index.
-    void ClearData() { _isNewLevel = true; }
+    void ClearData() override { _isNewLevel = true; }
 
-    bool IsEncrypt() const override { return false; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
     void Initialization() override { _isNewLevel = true; }
     void Fields(Archive& archive) override {
         archive("_isNewLevel", _isNewLevel)("_activeLevelId", _activeLevelId)("_isRateUsSeen", _isRateUsSeen);

@@ -14,15 +14,11 @@ public:
 
     bool IsEncrypt() const override { return IS_ENCYPT; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
-    void Initialization() override {}
 
     const std::string& CurrentSalePackName() const { return _currentSalePackName; }
     void AddOffSalePack(std::string_view packName) { Assign(_currentSalePackName, std::string(packName)); }
 
-    void Fields(Archive& archive) override {
-        archive("_currentSalePackName", _currentSalePackName);
-    }
+    void Fields(Archive& archive) override { archive("_currentSalePackName", _currentSalePackName); }
 
 private:
     std::string _currentSalePackName;

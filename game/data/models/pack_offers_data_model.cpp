@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "game/data/common/enumerable_extension.h"
+
 namespace Pellory {
-namespace {
 
-bool Contains(const std::vector<std::string>& offers, std::string_view offer) {
-    return std::ranges::find(offers, offer) != offers.end();
-}
-
-} // namespace
+using IEnumarableExtension::Contains;
 
 bool PackOffersDataModel::IsOfferBought(std::string_view offer) const {
     return Contains(_boughtOffers, offer);

@@ -13,10 +13,7 @@ class PackOffersDataModel final : public SaveModel {
 public:
     static constexpr std::string_view FILE_NAME = "PaOf.bin";
 
-    bool IsEncrypt() const override { return false; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
-    void Initialization() override {}
 
     /// An offer that was given twice is listed twice.
     std::span<const std::string> GivenOffers() const { return _givenOffers; }
@@ -36,7 +33,7 @@ public:
     void AddToPermanentOfferTimeEnded(std::string_view offer);
     void ClearGivenOffersInLevel();
     /// Forgets what was given and bought, and nothing else.
-    void ClearData();
+    void ClearData() override;
 
     void Fields(Archive& archive) override;
 

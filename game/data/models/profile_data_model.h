@@ -13,12 +13,9 @@ public:
 
     const std::string& DisplayName() const { return _name; }
     void SetDisplayName(std::string_view name) { Assign(_name, std::string(name)); }
-    void ClearData() { SetDisplayName({}); }
+    void ClearData() override { SetDisplayName({}); }
 
-    bool IsEncrypt() const override { return false; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
-    void Initialization() override {}
     void Fields(Archive& archive) override { archive("_name", _name); }
 
 private:

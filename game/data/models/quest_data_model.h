@@ -31,7 +31,7 @@ public:
     /// False for a quest without a record. Whether the quest is complete is the caller's concern.
     bool ClaimReward(int index);
     bool IsAnyQuestRewardReady() const;
-    void ClearData();
+    void ClearData() override;
 
     void Fields(Archive& archive) override;
 

@@ -41,9 +41,8 @@ public:
     float GetMultiplyFoodIncome(int foodIndex);
     float GetReduceCreateFoodTime(int foodIndex);
 
-    void ClearData() { Initialization(); }
+    void ClearData() override { Initialization(); }
 
-    bool IsInvalid() const override { return false; }
     void Initialization() override { Change() = {}; }
     void Fields(Archive& archive) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -9,9 +10,17 @@
 
 namespace Pellory {
 
-/// The changed mark of a save model, and setters that cannot forget it.
+/// The changed mark of a save model, and setters that cannot forget it. Unless a model says otherwise, its file is
+/// plain, any content will do, and it starts as it is constructed.
 class SaveModel : public IStorageItem {
 public:
+    bool IsEncrypt() const override { return false; }
+    bool IsInvalid() const override { return false; }
+    void Initialization() override {}
+    /// Most models hold what the player keeps for good, and have nothing to clear.
+    virtual void ClearData() {}
+    std::string GetDataString() const { return ToJson(*this); }
+
     bool IsChanged() const final { return _isChanged; }
     void SetAsSaved() final { _isChanged = false; }
     void SetAsChange() { _isChanged = true; }

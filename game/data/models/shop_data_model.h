@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "game/data/common/e_shop_pack_state.h"
 #include "game/data/models/save_model.h"
+#include "game/data/models/slot_list.h"
 
 namespace Pellory {
 
@@ -24,21 +24,18 @@ public:
 
     bool IsEncrypt() const override { return IS_ENCYPT; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
-    void Initialization() override;
+    void Initialization() override { _packsState.Reset(INITIAL_SLOTS); }
 
     void ChangePackState(std::string_view packName, EShopPackState state);
     EShopPackState GetShopPackState(std::string_view packName) const;
 
-    void Fields(Archive& archive) override;
+    void Fields(Archive& archive) override { _packsState.FieldsAs(archive, "_packsState", "_dataCount"); }
 
 private:
-    /// `_dataCount` when the pack has no entry.
-    int IndexOf(std::string_view packName) const;
+    static constexpr std::size_t INITIAL_SLOTS = 5;
+    static constexpr std::size_t GROWTH = 5;
 
-    /// Only the first `_dataCount` are in use.
-    std::vector<ShopPackState> _packsState;
-    int _dataCount = 0;
+    SlotList<ShopPackState, GROWTH> _packsState;
 };
 
 } // namespace Pellory

@@ -3,10 +3,10 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "framework/core/time/default_time_data.h"
 #include "game/data/models/save_model.h"
+#include "game/data/models/slot_list.h"
 
 namespace Pellory {
 
@@ -34,12 +34,12 @@ public:
     static constexpr std::string_view FILE_NAME = "TDoM.bin";
 
     /// Spare slots included.
-    std::span<const TimeDataItem> Items() const { return _timeItems; }
-    int DataCount() const { return static_cast<int>(_timeItems.size()); }
+    std::span<const TimeDataItem> Items() const { return _timeItems.Slots(); }
+    int DataCount() const { return static_cast<int>(Items().size()); }
     /// Replaces the timer of that key, if there is one.
     void AddItem(std::string_view key, std::shared_ptr<DefaultTimeData> newData);
     /// -1 when there is no such timer.
-    int FindItem(std::string_view key) const;
+    int FindItem(std::string_view key) const { return _timeItems.IndexOf(key, &TimeDataItem::Id); }
 
     DateTime MinDate() const { return _minDate; }
     void SetMinDate(DateTime date) { _minDate = date; }
@@ -47,17 +47,16 @@ public:
     void SetIdleCoinTime(DateTime date) { Assign(_idleCoinTime, date); }
     DateTime FestivalIdleDate() const { return _fIdleCoinDate; }
     void SetFestivalIdleDate(DateTime date) { Assign(_fIdleCoinDate, date); }
-    void ClearData() {}
 
-    bool IsEncrypt() const override { return false; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return false; }
     void Initialization() override;
     void Fields(Archive& archive) override;
 
 private:
-    std::vector<TimeDataItem> _timeItems;
-    int _counter = 0;
+    static constexpr std::size_t INITIAL_SLOTS = 20;
+    static constexpr std::size_t GROWTH = 10;
+
+    SlotList<TimeDataItem, GROWTH> _timeItems;
     DateTime _minDate;
     DateTime _idleCoinTime;
     DateTime _fIdleCoinDate;

@@ -2,9 +2,9 @@
 
 #include <span>
 #include <string>
-#include <vector>
 
 #include "game/data/models/save_model.h"
+#include "game/data/models/slot_list.h"
 
 namespace Pellory {
 
@@ -16,35 +16,29 @@ public:
 
     bool IsEncrypt() const override { return IS_ENCRYPT; }
     std::string_view ModelName() const override { return FILE_NAME; }
-    bool IsInvalid() const override { return _done.slots.empty() || _current.slots.empty(); }
+    bool IsInvalid() const override { return _done.Slots().empty() || _current.Slots().empty(); }
     void Initialization() override { ClearData(); }
     void Fields(Archive& archive) override;
-    void ClearData();
+    void ClearData() override;
 
     // Adding a key invalidates these spans.
-    std::span<const std::string> DoneTutorialsKey() const { return _done.Keys(); }
-    std::span<const std::string> CurrnetTutorialsKey() const { return _current.Keys(); }
+    std::span<const std::string> DoneTutorialsKey() const { return _done.Entries(); }
+    std::span<const std::string> CurrnetTutorialsKey() const { return _current.Entries(); }
 
-    int DoneCounter() const { return _done.count; }
+    int DoneCounter() const { return _done.Count(); }
     void AddDoneTutorial(std::string_view id);
     void AddCurrentTutorial(std::string_view id);
     /// -1 when the key is not running.
-    int FindCurrentTutorial(std::string_view tutorialKey) const;
+    int FindCurrentTutorial(std::string_view tutorialKey) const { return _current.IndexOf(tutorialKey); }
     /// The last running key takes the removed one's place.
     void RemoveCurrentTutorial(std::string_view tutorialKey);
 
 private:
-    struct KeyList {
-        std::span<const std::string> Keys() const { return {slots.data(), static_cast<std::size_t>(count)}; }
-        void Add(std::string_view key);
-        void FieldsAs(Archive& archive, std::string_view slotsKey, std::string_view countKey);
+    static constexpr std::size_t INITIAL_SLOTS = 20;
+    static constexpr std::size_t GROWTH = 9;
 
-        std::vector<std::string> slots;
-        int count = 0;
-    };
-
-    KeyList _done;
-    KeyList _current;
+    SlotList<std::string, GROWTH> _done;
+    SlotList<std::string, GROWTH> _current;
 };
 
 } // namespace Pellory

@@ -1,21 +1,14 @@
 #include "game/data/models/upgrade_data_model.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Pellory {
-namespace {
-
-constexpr std::size_t GROWTH_SLOTS = 5;
-
-} // namespace
 
 void UpgradeDataModel::Initialization(int upgradeItemCount, int foodCreatorCount,
                                       std::string_view upgradeCollectionName) {
     _isItemUpgraded.assign(static_cast<std::size_t>(upgradeItemCount), false);
-    _foodCreatorDatas.assign(static_cast<std::size_t>(foodCreatorCount), {});
+    _foodCreatorDatas.Reset(static_cast<std::size_t>(foodCreatorCount));
     _upgradeCollectionName = upgradeCollectionName;
-    _foodmakerCount = 0;
     _hasLists = true;
     SetAsChange();
 }
@@ -44,36 +37,28 @@ void UpgradeDataModel::SetItemCount(int upgradeItemCount) {
     }
 }
 
-std::span<const FoodCreatorUpgradeData> UpgradeDataModel::Records() const {
-    return {_foodCreatorDatas.data(), static_cast<std::size_t>(_foodmakerCount)};
-}
-
 void UpgradeDataModel::AddDevice(EFoodType foodType, CurrencyCarrier baseUpgradePrice, CurrencyCarrier baseIncome) {
-    if (_foodmakerCount == std::ssize(_foodCreatorDatas)) {
-        _foodCreatorDatas.resize(_foodCreatorDatas.size() + GROWTH_SLOTS);
-    }
-    _foodCreatorDatas[static_cast<std::size_t>(_foodmakerCount++)] = {foodType, baseIncome, baseUpgradePrice};
+    _foodCreatorDatas.Add({foodType, baseIncome, baseUpgradePrice});
     SetAsChange();
 }
 
 void UpgradeDataModel::RemoveDevice(EFoodType foodType) {
     if (const int index = IndexOf(foodType); index >= 0) {
-        _foodCreatorDatas.erase(_foodCreatorDatas.begin() + index);
-        --_foodmakerCount;
+        _foodCreatorDatas.RemoveAt(index);
         SetAsChange();
     }
 }
 
 void UpgradeDataModel::UpgradeFoodMaker(EFoodType foodType, int startCount, bool addDevice) {
     if (const int index = IndexOf(foodType); index >= 0) {
-        _foodCreatorDatas[static_cast<std::size_t>(index)].LevelUp(startCount, addDevice);
+        _foodCreatorDatas[index].LevelUp(startCount, addDevice);
         SetAsChange();
     }
 }
 
 const FoodCreatorUpgradeData* UpgradeDataModel::FoodCreatorLevelData(EFoodType foodType) const {
     const int index = IndexOf(foodType);
-    return index < 0 ? nullptr : &_foodCreatorDatas[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr : &_foodCreatorDatas[index];
 }
 
 int UpgradeDataModel::GetMinimumLevel() const {
@@ -95,19 +80,16 @@ bool UpgradeDataModel::IsFirstFoodmakerUnlocked() const {
 
 void UpgradeDataModel::Fields(Archive& archive) {
     archive("_isItemUpgraded", _isItemUpgraded);
-    archive("_foodCreatorDatas", _foodCreatorDatas);
+    _foodCreatorDatas.SlotsField(archive, "_foodCreatorDatas");
     archive("_upgradeCollectionName", _upgradeCollectionName);
-    archive("_foodmakerCount", _foodmakerCount);
+    _foodCreatorDatas.CountField(archive, "_foodmakerCount");
     if (archive.IsReading()) {
         _hasLists = archive.Source()["_isItemUpgraded"] && archive.Source()["_foodCreatorDatas"];
-        _foodmakerCount = std::clamp(_foodmakerCount, 0, static_cast<int>(_foodCreatorDatas.size()));
     }
 }
 
 int UpgradeDataModel::IndexOf(EFoodType foodType) const {
-    const auto records = Records();
-    const auto found = std::ranges::find(records, foodType, &FoodCreatorUpgradeData::FoodType);
-    return found == records.end() ? -1 : static_cast<int>(found - records.begin());
+    return _foodCreatorDatas.IndexOf(foodType, &FoodCreatorUpgradeData::FoodType);
 }
 
 } // namespace Pellory

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/models/per_mode_data_model.h"
+#include "game/data/models/slot_list.h"
 #include "game/data/upgrade/food_creator_upgrade_data.h"
 
 namespace Pellory {
@@ -14,7 +15,7 @@ class UpgradeDataModel final : public PerModeDataModel {
 public:
     /// Starts over for another restaurant.
     void Initialization(int upgradeItemCount, int foodCreatorCount, std::string_view upgradeCollectionName);
-    void ClearData();
+    void ClearData() override;
     const std::string& UpgradeCollectionName() const { return _upgradeCollectionName; }
 
     /// Flags by position in the upgrade list.
@@ -24,7 +25,7 @@ public:
     /// For a list that has grown or shrunk since it was saved.
     void SetItemCount(int upgradeItemCount);
 
-    std::span<const FoodCreatorUpgradeData> Records() const;
+    std::span<const FoodCreatorUpgradeData> Records() const { return _foodCreatorDatas.Entries(); }
     void AddDevice(EFoodType foodType, CurrencyCarrier baseUpgradePrice, CurrencyCarrier baseIncome);
     void RemoveDevice(EFoodType foodType);
     /// One level up; `startCount` is the number of stars afterwards.
@@ -42,13 +43,14 @@ public:
     void Fields(Archive& archive) override;
 
 private:
+    static constexpr std::size_t GROWTH = 5;
+
     /// -1 without a record.
     int IndexOf(EFoodType foodType) const;
 
     std::vector<bool> _isItemUpgraded;
-    std::vector<FoodCreatorUpgradeData> _foodCreatorDatas;
+    SlotList<FoodCreatorUpgradeData, GROWTH> _foodCreatorDatas;
     std::string _upgradeCollectionName;
-    int _foodmakerCount = 0;
     bool _hasLists = false;
 };
 

@@ -33,7 +33,7 @@ void BaseUpgradeDataItem::SetData(CurrencyCarrier price, float value, bool buyWi
     _localizeTitleKey = localizeTitle;
 }
 
-std::string BaseUpgradeDataItem::Description() const {
+std::string BaseUpgradeDataItem::LocalizeDescription() const {
     return FillPlaceholders(sharedLocalize->GetTermTranslation(DescriptionTerm()));
 }
 

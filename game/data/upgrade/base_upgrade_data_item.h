@@ -24,7 +24,9 @@ public:
     const std::string& ItemSprite() const override { return _itemSpirte; }
     CurrencyCarrier Price() const override { return _price; }
     int GemPrice() const override { return _gemPrice; }
-    std::string Description() const override;
+    std::string Description() const override { return LocalizeDescription(); }
+    /// The kind's term in the current language, with its amounts filled in.
+    std::string LocalizeDescription() const;
     const std::string& Title() const override { return _title; }
     const std::string& LocalizeTitleKey() const override { return _localizeTitleKey; }
     const std::string& LocalizeDescriptionKey() const { return _localizeDescriptionKey; }

@@ -5,7 +5,7 @@
 
 #include "game/services/abstraction/i_navigation_service.h"
 #include "game/services/abstraction/i_path_finder.h"
-#include "game/services/navigation/min_heap.h"
+#include "game/services/navigation/heap.h"
 
 namespace Pellory {
 

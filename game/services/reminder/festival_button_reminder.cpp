@@ -1,6 +1,7 @@
 #include "game/services/reminder/festival_button_reminder.h"
 
 #include "game/data/common/event_extension.h"
+#include "game/data/keys/screen_names.h"
 #include "game/services/abstraction/i_festival_service.h"
 
 namespace Pellory {
@@ -64,7 +65,7 @@ void FestivalButtonReminder::OnFestivalStateChanged(EFestivalState /*state*/) {
 }
 
 void FestivalButtonReminder::OnScreenOpened(std::string_view screenName) {
-    if (screenName == "EnterFestivalScreen") {
+    if (screenName == ScreenNames::ENTER_FESTIVAL) {
         Disable();
     }
 }

@@ -1,6 +1,7 @@
 #include "game/services/reminder/renovate_reminder.h"
 
 #include "game/data/common/event_extension.h"
+#include "game/data/keys/screen_names.h"
 #include "game/services/abstraction/i_level_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
 
@@ -35,7 +36,7 @@ void RenovateReminder::OnCoinValueChanged(const CoinCurrency& /*coins*/) {
 }
 
 void RenovateReminder::OnScreenOpened(std::string_view screenName) {
-    if (screenName == "RenovatePopUp") {
+    if (screenName == ScreenNames::RENOVATE) {
         Disable();
     }
 }

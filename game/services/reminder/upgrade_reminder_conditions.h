@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/presentation/ui/i_screen_stack.h"
+#include "game/data/keys/screen_names.h"
 #include "game/pellory.h"
 #include "game/services/abstraction/i_upgrade_reminder_condition.h"
 
@@ -23,7 +24,7 @@ public:
     explicit UpgradeScreenReminderCondition(IScreenStack& screen) : _screen(screen) {}
 
     bool ShouldShow() const override {
-        return _screen.LastScreen() && _screen.LastScreen()->ScreenName() == "FoodMakerUpgradeScreen";
+        return _screen.LastScreen() && _screen.LastScreen()->ScreenName() == ScreenNames::FOOD_MAKER_UPGRADE;
     }
 
 private:

@@ -46,7 +46,8 @@ TimeSpan IdleIncomeService::IdleCoinDelta() const {
 }
 
 bool IdleIncomeService::HasIdleIncome() const {
-    return Absence(LastStamp(), _deviceClock.UtcNow()) > IDLE_MIN_TIME;
+    // In a festival the two clocks can disagree, and a level would wait for ever on an offer that is never made.
+    return Absence(LastStamp(), _deviceClock.UtcNow()) > IDLE_MIN_TIME && IdleCoinDelta() > TimeSpan();
 }
 
 bool IdleIncomeService::HasFocusIdleCoin() const {
@@ -79,6 +80,8 @@ void IdleIncomeService::ShowIdleScreen(TimeSpan deltaTime) {
                                                         EPreviousScreenAct::None,
                                                         {this, &IdleIncomeService::StartIdleCoinProcess});
     if (shown) {
+        // The old stamp stands until the screen closes, so that quitting now leaves the offer for the next start.
+        StopIdleCoinProcess();
         shown->SetData(deltaTime, MaxTime);
     }
 }

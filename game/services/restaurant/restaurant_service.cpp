@@ -11,6 +11,7 @@
 #include "game/data/keys/analytic_keys.h"
 #include "game/data/keys/audio_key.h"
 #include "game/data/keys/remote_config_key.h"
+#include "game/data/keys/screen_names.h"
 #include "game/data/upgrade/food_creator_upgrade_data.h"
 #include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_currency_service.h"
@@ -29,7 +30,6 @@ constexpr float STAR_INCOME_FACTOR = 2.0f;
 constexpr int DISHES_PER_SLOT = 3;
 /// The share of customers who order one dish more or one less than usual.
 constexpr float APPETITE_CHANGE_PERCENT = 30.0f;
-constexpr std::string_view FOOD_MAKER_UPGRADE_SCREEN = "FoodMakerUpgradeScreen";
 constexpr std::string_view NO_CONFIGURATION = "_levelService.CurrentLevelConfigurationData is null";
 
 } // namespace
@@ -348,7 +348,7 @@ void RestaurantService::OnFoodCreatorStarChanged(EFoodType foodType, int, bool) 
 void RestaurantService::AskForRating() {
     const int openScreens = _screen.OpenScreenCount();
     const bool isQuietMoment =
-        openScreens < 2 || (openScreens == 2 && _screen.LastScreen()->ScreenName() == FOOD_MAKER_UPGRADE_SCREEN);
+        openScreens < 2 || (openScreens == 2 && _screen.LastScreen()->ScreenName() == ScreenNames::FOOD_MAKER_UPGRADE);
     if (ActiveLevelIndex() > 0 && isQuietMoment && !_rateUsService.IsRateUsViewed()) {
         _rateUsService.ShowRateUs();
     }

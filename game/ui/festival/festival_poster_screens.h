@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/image.h"
+#include "game/data/keys/screen_names.h"
 #include "game/ui/festival/festival_screen.h"
 
 namespace Pellory {
@@ -34,7 +35,7 @@ private:
 /// Invites the player into a running festival.
 class EnterFestivalScreen final : public FestivalPosterScreen {
 public:
-    static constexpr std::string_view SCREEN_NAME = "EnterFestivalScreen";
+    static constexpr std::string_view SCREEN_NAME = ScreenNames::ENTER_FESTIVAL;
 
     std::string_view ScreenName() const override { return SCREEN_NAME; }
     void OnShow(Action<> onClose, bool showAnimation) override;

@@ -8,6 +8,7 @@
 #include "framework/presentation/localize/i_localize.h"
 #include "game/data/common/currency_carrier.h"
 #include "game/data/common/e_food_type.h"
+#include "game/data/keys/screen_names.h"
 #include "game/services/abstraction/i_reminder_game_object.h"
 #include "game/ui/popups/station_popup.h"
 
@@ -33,7 +34,7 @@ class StarProgress;
 /// Raises a food maker's level: once for a tap, again and again while the button is held.
 class FoodMakerUpgradeScreen final : public StationPopup, public IReminderGameObject {
 public:
-    static constexpr std::string_view SCREEN_NAME = "FoodMakerUpgradeScreen";
+    static constexpr std::string_view SCREEN_NAME = ScreenNames::FOOD_MAKER_UPGRADE;
 
     std::string_view ScreenName() const override { return SCREEN_NAME; }
     void OnInitialized() override;

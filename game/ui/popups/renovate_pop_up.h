@@ -6,6 +6,7 @@
 #include "framework/presentation/audio/i_audio_effect.h"
 #include "framework/presentation/localize/i_localize.h"
 #include "framework/presentation/ui/base_screen_item.h"
+#include "game/data/keys/screen_names.h"
 #include "game/pellory.h"
 
 namespace Orvane {
@@ -27,7 +28,7 @@ class IRestaurantsService;
 /// What it takes to move on to the next restaurant, what that pays, and the button that does it.
 class RenovatePopUp final : public BaseScreenItem {
 public:
-    static constexpr std::string_view SCREEN_NAME = "RenovatePopUp";
+    static constexpr std::string_view SCREEN_NAME = ScreenNames::RENOVATE;
 
     std::string_view ScreenName() const override { return SCREEN_NAME; }
     void OnInitialized() override;

@@ -4,16 +4,10 @@
 #include "game/data/models/app_data_model.h"
 #include "game/data/models/profile_data_model.h"
 #include "game/data/models/time_data_model.h"
+#include "tests/game/data/records.h"
 
 namespace Pellory {
 namespace {
-
-template <class Model>
-void ExpectRoundTrip(const std::string& saved) {
-    Model model;
-    FromJson(saved, model);
-    EXPECT_EQ(ToJson(model), saved);
-}
 
 TEST(AppModelsTest, TheSavedFormsStayAsTheyAre) {
     ExpectRoundTrip<AppDataModel>(R"({"_userId":"u","_forceVersion":"1","_newVersion":"2","_newFlag":true})");

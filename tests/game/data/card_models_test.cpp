@@ -5,25 +5,12 @@
 #include "game/data/models/decoration_data_model.h"
 #include "game/data/models/hero_data_model.h"
 #include "game/data/models/tutorial_data_model.h"
+#include "tests/game/data/records.h"
 
 namespace Pellory {
 namespace {
 
 using testing::ElementsAre;
-
-template <class Model>
-Model Fresh() {
-    Model model;
-    model.Initialization();
-    return model;
-}
-
-template <class Model>
-Model Read(std::string_view text) {
-    Model model;
-    FromJson(text, model);
-    return model;
-}
 
 std::vector<std::string> MemberNames(const Json& object) {
     std::vector<std::string> names;

@@ -1,41 +1,32 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
-#include "game/data/common/enumerable_extension.h"
-#include "game/data/common/utility.h"
 #include "game/data/config/retaurant_configuration.h"
 #include "game/data/models/currency_data_model.h"
 #include "game/data/models/level_data_model.h"
 #include "game/data/models/restaurant_data_model.h"
 #include "game/data/models/upgrade_data_model.h"
 #include "game/data/upgrade/upgrade_data_items.h"
+#include "tests/game/data/records.h"
 
 namespace Pellory {
 namespace {
 
-template <class Record>
-Record Parsed(std::string_view text) {
-    Record record;
-    FromJson(text, record);
-    return record;
-}
-
 template <class Model>
-void ExpectRoundTrip(std::string_view text) {
-    const auto model = Parsed<Model>(text);
-    EXPECT_FALSE(model.IsInvalid());
-    EXPECT_EQ(ToJson(model), text);
+void ExpectValidRoundTrip(std::string_view text) {
+    EXPECT_FALSE(Read<Model>(text).IsInvalid());
+    ExpectRoundTrip<Model>(text);
 }
 
 TEST(RestaurantModelsTest, KeepTheirMemberNamesAndOrder) {
-    ExpectRoundTrip<RestaurantDataModel>(
+    ExpectValidRoundTrip<RestaurantDataModel>(
         R"({"_customerCount":2,"_waiterCount":3,"_chefCount":4,"_multipliedAllFoodIncome":1.5,)"
         R"("_multiplyFoodIncome":[2.0,1.0],"_customerSpeed":1.1,"_waiterSpeed":1.2,"_chefSpeed":1.3,)"
         R"("_reducedOrderTime":0.25,"_reduceCreateFoodTime":[0.5],"_totalCostumerCount":7,"_totalFoodCount":8,)"
         R"("_totalStarsInLevel":9})");
-    ExpectRoundTrip<CurrencyDataModel>(R"({"_totalCoin":{"_unitList":[5,12,0,0],"_counter":2},"_totalGem":30})");
-    ExpectRoundTrip<LevelDataModel>(R"({"_isNewLevel":false,"_activeLevelId":3,"_isRateUsSeen":true})");
-    ExpectRoundTrip<UpgradeDataModel>(
+    ExpectValidRoundTrip<CurrencyDataModel>(R"({"_totalCoin":{"_unitList":[5,12,0,0],"_counter":2},"_totalGem":30})");
+    ExpectValidRoundTrip<LevelDataModel>(R"({"_isNewLevel":false,"_activeLevelId":3,"_isRateUsSeen":true})");
+    ExpectValidRoundTrip<UpgradeDataModel>(
         R"({"_isItemUpgraded":[true,false],"_foodCreatorDatas":[{"_upgradeLevel":12,)"
         R"("_lastIncome":{"_baseValue":3.0,"_baseUnit":0},"_lastUpgradePrice":{"_baseValue":1.5,"_baseUnit":1},)"
         R"("_foodType":6,"_starCount":1,"_deviceCount":2}],"_upgradeCollectionName":"Cafe","_foodmakerCount":1})");
@@ -52,12 +43,12 @@ TEST(RestaurantModelsTest, FoodsBeyondTheSavedListsStartNeutral) {
 }
 
 TEST(RestaurantModelsTest, ADamagedWalletCostsTheCoinsButNotTheGems) {
-    EXPECT_TRUE(Parsed<CurrencyDataModel>(R"({"_totalGem":4})").IsInvalid());
+    EXPECT_TRUE(Read<CurrencyDataModel>(R"({"_totalGem":4})").IsInvalid());
 
     const Log::Capture log;
     for (const std::string wallet : {R"({"_unitList":[1],"_counter":9})", R"({"_unitList":[1],"_counter":0})",
                                      R"({"_unitList":[1,-4],"_counter":1})"}) {
-        auto model = Parsed<CurrencyDataModel>(R"({"_totalGem":4,"_totalCoin":)" + wallet + "}");
+        auto model = Read<CurrencyDataModel>(R"({"_totalGem":4,"_totalCoin":)" + wallet + "}");
         model.AddCoin({7, 0});
         EXPECT_FALSE(model.IsInvalid());
         EXPECT_EQ(model.TotalCoin().ToString(), "7.00");
@@ -80,11 +71,11 @@ TEST(RestaurantModelsTest, SpareUpgradeSlotsAreSavedButNeverCounted) {
     EXPECT_EQ(model.GetMinimumLevel(), 1);
     EXPECT_EQ(model.GetAllUpgradesSum(), 1);
     EXPECT_EQ(JsonDocument::Parse(ToJson(model), "model").Root()["_foodCreatorDatas"].Items().size(), 8u);
-    EXPECT_EQ(Parsed<UpgradeDataModel>(R"({"_foodCreatorDatas":[{}],"_foodmakerCount":40})").Records().size(), 1u);
+    EXPECT_EQ(Read<UpgradeDataModel>(R"({"_foodCreatorDatas":[{}],"_foodmakerCount":40})").Records().size(), 1u);
 }
 
 TEST(RestaurantConfigurationTest, ARemoteEconomyReplacesWhatItNamesOrNothing) {
-    auto config = Parsed<RetaurantConfiguration>(R"({"_baseConfig": {"_tipPriceMulti": 2, "_unlockBase": 50}})");
+    auto config = Read<RetaurantConfiguration>(R"({"_baseConfig": {"_tipPriceMulti": 2, "_unlockBase": 50}})");
     const Log::Capture log;
     config.SetRemoteData("");
     config.SetRemoteData(R"({"_tipPriceMulti": 9})");
@@ -97,7 +88,7 @@ TEST(RestaurantConfigurationTest, ARemoteEconomyReplacesWhatItNamesOrNothing) {
 }
 
 TEST(RestaurantConfigurationTest, FindsMakersAndReminders) {
-    const auto config = Parsed<RetaurantConfiguration>(R"({"_reminders": ["UpgradeFoodmaker", "Renovate"],
+    const auto config = Read<RetaurantConfiguration>(R"({"_reminders": ["UpgradeFoodmaker", "Renovate"],
         "_foodCreatorBaseDatas": [{"_foodType": "Donut"}, {"_foodType": "BBQRibs"}]})");
     EXPECT_EQ(config.GetFoodCreatorIndex(EFoodType::BBQRibs), 1);
     EXPECT_EQ(config.GetFoodCreatorBaseData(EFoodType::BBQRibs)->FoodSprite(), "foods/bbq_ribs");
@@ -112,27 +103,12 @@ TEST(UpgradeListTest, ReadsEveryKindAndRefusesWhatCannotBeApplied) {
         const std::string list =
             R"({"_collection": [{"_foodType": "Egg", "type": ")" + std::string(EnumName(type)) + R"("}]})";
         if (type == EUpgradeType::None) {
-            EXPECT_THROW(Parsed<UpgradeDataCollection>(list), DataError);
+            EXPECT_THROW(Read<UpgradeDataCollection>(list), DataError);
         } else {
-            EXPECT_EQ(Parsed<UpgradeDataCollection>(list)[0]->UpgradeType(), type);
+            EXPECT_EQ(Read<UpgradeDataCollection>(list)[0]->UpgradeType(), type);
         }
     }
-    EXPECT_THROW(Parsed<UpgradeDataCollection>(R"({"_collection": [{"type": "MultiplyFoodIncome"}]})"), DataError);
-}
-
-TEST(UtilityTest, TimerTexts) {
-    const TimeSpan span = TimeSpan::FromSeconds(26 * 3600 + 3 * 60 + 4.9);
-    EXPECT_EQ(Utility::CustomTimerFormat(span), "26:03:04");
-    EXPECT_EQ(Utility::HoursFormat(span), "02:03:04");
-    EXPECT_EQ(Utility::MinuteFormat(span), "03:04");
-    EXPECT_EQ(Utility::CustomTimerFormat(-span), "00:00:00");
-}
-
-TEST(UtilityTest, EmptyTextsAreNotTheSame) {
-    using Texts = std::vector<std::string>;
-    EXPECT_TRUE(IEnumaratorExtension::AreTheSame(Texts{"a", "a", "a"}));
-    EXPECT_FALSE(IEnumaratorExtension::AreTheSame(Texts{"a", "a", "b"}));
-    EXPECT_FALSE(IEnumaratorExtension::AreTheSame(Texts{"", ""}));
+    EXPECT_THROW(Read<UpgradeDataCollection>(R"({"_collection": [{"type": "MultiplyFoodIncome"}]})"), DataError);
 }
 
 } // namespace

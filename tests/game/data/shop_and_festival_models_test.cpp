@@ -10,22 +10,10 @@
 #include "game/data/models/pack_offers_data_model.h"
 #include "game/data/models/quest_data_model.h"
 #include "game/data/models/shop_data_model.h"
+#include "tests/game/data/records.h"
 
 namespace Pellory {
 namespace {
-
-template <class Model>
-Model Read(std::string_view text) {
-    Model model;
-    FromJson(text, model);
-    return model;
-}
-
-/// The text names every member, in order, with a value that is not its default.
-template <class Model>
-void ExpectRoundTrip(std::string_view text) {
-    EXPECT_EQ(Json::parse(ToJson(Read<Model>(text))), Json::parse(text));
-}
 
 TEST(ShopAndFestivalModels, KeepTheirMemberNamesAndOrder) {
     ExpectRoundTrip<ShopDataModel>(

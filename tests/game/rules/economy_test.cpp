@@ -149,6 +149,27 @@ TEST_F(EconomyTest, AStarIsAnnouncedFirstAndBothEventsCarryTheOldValue) {
     EXPECT_EQ(player.ratingRequests, 0);
 }
 
+TEST_F(EconomyTest, ReportsFirstVisitsLevelUpsAndRenovations) {
+    Relaunch();
+    EXPECT_THAT(analytic.Take(), ElementsAre("Lvl1_Start", "start level 1"));
+
+    Unlock(Donut);
+    Unlock(Coffee);
+    LevelUp(Donut, 1);
+    Restaurant().AddCustomer(2);
+    EXPECT_THAT(analytic.Take(),
+                ElementsAre("done Donut 2 in 1", "start Donut 3 in 1", "Lvl1_Custumer_Added CustomerCount=3"));
+
+    LevelUp(Donut, 3);
+    LevelUp(Coffee, 3);
+    analytic.Take();
+    LevelUp(Coffee, 1);
+    Renovate();
+    EXPECT_THAT(analytic.Take(),
+                ElementsAre("done Coffee 5 in 1", "Lvl_Quest_Done lvl=1", "complete level 1", "Lvl_Loading_Start lvl=1",
+                            "Lvl_Loading_End lvl=1", "Lvl2_Start", "start level 2"));
+}
+
 TEST_F(EconomyTest, TheEarlyBoostEndsAndALowAllFoodFactorIsIgnored) {
     Unlock(Coffee);
     Restaurant().MultiplyAllFoodIncome(0.5f);

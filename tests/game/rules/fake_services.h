@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/base/clock.h"
+#include "framework/presentation/analytic/i_analytic.h"
 #include "framework/presentation/audio/i_audio_effect.h"
 #include "framework/presentation/ui/base_screen_item.h"
 #include "framework/presentation/ui/i_screen_stack.h"
@@ -108,6 +111,46 @@ public:
     std::vector<std::string> journeys;
     int ratingRequests = 0;
     bool isInTutorial = false;
+};
+
+/// Keeps each custom, level and quest event as a line of text.
+class FakeAnalytic final : public IAnalytic, ICustomAnalytic, ILevelAnalytic, IQuestAnalytic {
+public:
+    std::span<ICustomAnalytic* const> CustomAnalytics() const override { return {&_custom, 1}; }
+    std::span<ILevelAnalytic* const> LevelAnalytics() const override { return {&_level, 1}; }
+    std::span<IResourceAnalytic* const> ResourceAnalytics() const override { return {}; }
+    std::span<IQuestAnalytic* const> QuestAnalytics() const override { return {&_quest, 1}; }
+    std::span<IAdAnalytic* const> AdAnalytics() const override { return {}; }
+
+    /// The events since the last call.
+    std::vector<std::string> Take() { return std::exchange(_events, {}); }
+
+private:
+    void CustomEvent(std::string_view eventName, EventParameters parameters) override {
+        std::string& line = _events.emplace_back(eventName);
+        for (const EventParameter& parameter : parameters) {
+            std::visit([&](const auto& value) { line += fmt::format(" {}={}", parameter.name, value); },
+                       parameter.value);
+        }
+    }
+    void StartLevel(std::string_view levelId, int, std::optional<int>) override {
+        _events.push_back(fmt::format("start level {}", levelId));
+    }
+    void LevelCompleted(std::string_view levelId, int, std::optional<int>) override {
+        _events.push_back(fmt::format("complete level {}", levelId));
+    }
+    void QuestStart(std::string_view name, std::string_view type, std::string_view levelId, int) override {
+        _events.push_back(fmt::format("start {} {} in {}", type, name, levelId));
+    }
+    void QuestDone(std::string_view name, std::string_view type, std::string_view levelId, int,
+                   const IReward*) override {
+        _events.push_back(fmt::format("done {} {} in {}", type, name, levelId));
+    }
+
+    ICustomAnalytic* const _custom = this;
+    ILevelAnalytic* const _level = this;
+    IQuestAnalytic* const _quest = this;
+    std::vector<std::string> _events;
 };
 
 /// A stack that knows only the idle income screen.

@@ -62,6 +62,25 @@ TEST_F(IdleIncomeTest, ASecondAbsenceJoinsTheOpenOfferWhichIsPaidOnce) {
     EXPECT_EQ(time.normalStamp, Clock().UtcNow());
 }
 
+TEST_F(IdleIncomeTest, AnOfferThatIsLeftOpenIsMadeAgainAtTheNextStart) {
+    Idle().StartIdleCoinProcess();
+    Background(TimeSpan::FromHours(1));
+    Step(20);
+    Relaunch();
+    EXPECT_TRUE(Idle().HasIdleIncome());
+    EXPECT_GT(Idle().IdleCoinDelta(), TimeSpan::FromHours(1));
+}
+
+TEST_F(IdleIncomeTest, ADeviceClockThatRunsAheadPromisesNoFestivalOffer) {
+    EnterFestival();
+    const VirtualClock server = Clock();
+    time.clock = &server;
+    Idle().StartIdleCoinProcess();
+    Clock().Advance(TimeSpan::FromHours(1));
+    EXPECT_FALSE(Idle().HasIdleIncome());
+    time.clock = &Clock();
+}
+
 TEST_F(IdleIncomeTest, TheStampFollowsTheClockOnlyWhileTheRestaurantRuns) {
     Idle().StartIdleCoinProcess();
     Step(40);

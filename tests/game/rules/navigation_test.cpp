@@ -97,5 +97,15 @@ TEST(MinHeapTest, GivesKeysBackInRisingOrder) {
     EXPECT_EQ(heap.Remove().item, 0);
 }
 
+TEST(MaxHeapTest, GivesKeysBackInFallingOrder) {
+    MaxHeap<int> heap(4);
+    for (const int key : {5, 3, 8, 1, 4}) {
+        heap.Insert(key, static_cast<float>(key));
+    }
+    for (const int key : {8, 5, 4, 3, 1}) {
+        EXPECT_EQ(heap.Remove().item, key);
+    }
+}
+
 } // namespace
 } // namespace Pellory

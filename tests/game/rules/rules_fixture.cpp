@@ -71,6 +71,7 @@ void RulesFixture::AddServices(ServiceCollection& services) {
     services.AddSingleton<IRateUsService>(player);
     services.AddSingleton<ITutorialService>(player);
     services.AddSingleton<IScreenStack>(screens);
+    services.AddSingleton<IAnalytic>(analytic);
     services.AddSingleton<IPoolResources, TestPools>();
     services.AddSingleton<ILevelFactory, FakeLevelFactory>();
 

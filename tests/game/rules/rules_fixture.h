@@ -47,6 +47,7 @@ protected:
     FakeTime time;
     FakePlayer player;
     FakeScreens screens;
+    FakeAnalytic analytic;
 
 private:
     const int _errorsBefore = Log::ErrorCount();

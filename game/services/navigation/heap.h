@@ -1,22 +1,26 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace Pellory {
 
-/// A binary heap with the smallest key on top. The standard heap leaves the order of equal keys to the library;
-/// here it is fixed, so that figures take the same routes everywhere.
-template <class T>
-class MinHeap {
+/// A binary heap with the key that `Before` puts first on top. The standard heap leaves the order of equal keys to
+/// the library; here it is fixed, so that figures take the same routes everywhere.
+template <class T, class Before>
+class Heap {
 public:
     struct Data {
         T item{};
         float value = 0.0f;
+
+        std::partial_ordering operator<=>(const Data& other) const { return value <=> other.value; }
     };
 
-    explicit MinHeap(std::size_t size) { _items.reserve(size); }
+    explicit Heap(std::size_t size) { _items.reserve(size); }
 
     /// The heap must not be empty.
     const Data& Peak() const { return _items.front(); }
@@ -26,7 +30,7 @@ public:
     void Insert(T item, float compareValue) {
         std::size_t hole = _items.size();
         _items.emplace_back();
-        while (hole > 0 && compareValue < _items[Parent(hole)].value) {
+        while (hole > 0 && Before()(compareValue, _items[Parent(hole)].value)) {
             _items[hole] = std::move(_items[Parent(hole)]);
             hole = Parent(hole);
         }
@@ -39,21 +43,21 @@ public:
             return {};
         }
         std::swap(_items.front(), _items.back());
-        Data smallest = std::move(_items.back());
+        Data top = std::move(_items.back());
         _items.pop_back();
 
         for (std::size_t at = 0; at < _items.size() / 2;) {
             std::size_t child = 2 * at + 1;
-            if (child + 1 < _items.size() && _items[child].value > _items[child + 1].value) {
+            if (child + 1 < _items.size() && Before()(_items[child + 1].value, _items[child].value)) {
                 ++child;
             }
-            if (_items[at].value <= _items[child].value) {
+            if (!Before()(_items[child].value, _items[at].value)) {
                 break;
             }
             std::swap(_items[at], _items[child]);
             at = child;
         }
-        return smallest;
+        return top;
     }
 
 private:
@@ -61,5 +65,11 @@ private:
 
     std::vector<Data> _items;
 };
+
+template <class T>
+using MinHeap = Heap<T, std::less<>>;
+
+template <class T>
+using MaxHeap = Heap<T, std::greater<>>;
 
 } // namespace Pellory
