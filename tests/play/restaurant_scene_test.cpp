@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
 #include "framework/core/pool/i_pool.h"
 #include "game/data/common/event_extension.h"
 #include "game/scene/environment/investor.h"
@@ -183,6 +184,12 @@ TEST_F(RestaurantScene, DraggingScrollsOnlyATallRestaurantAndStopsAtItsEnds) {
     Open(7);
     EXPECT_NEAR(dragTo(800), Get<IRestaurantsService>().CameraMaxPosition().y, 0.01f);
     EXPECT_NEAR(dragTo(200), Get<IRestaurantsService>().CameraMinPosition().y, 0.01f);
+
+    const SceneObject& camera = GetEngine().GetSystem<Renderer>().MainCamera().Object();
+    const float bottom = camera.Position().y;
+    GetEngine().GetSystem<Input>().PushWheel(1.0f);
+    Wait(1);
+    EXPECT_GT(camera.Position().y, bottom + 1.0f);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
+#include "engine/input/input.h"
 #include "engine/scene/engine.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/config/retaurant_configuration.h"
@@ -22,6 +23,7 @@ constexpr float DERAG_MOVE_CLAPM = 20.0f;
 constexpr float SMALLEST_FLICK = 0.1f;
 constexpr float FLICK_FRAMES = 3.0f;
 constexpr float FLICK_SECONDS = 0.5f;
+constexpr float WHEEL_STEP = 1.6f;
 
 } // namespace
 
@@ -37,6 +39,7 @@ void CameraManager::Initialization(IUpdateTask& updateTask, IScreenStack& screen
     _restaurantsService = &restaurantsService;
     _levelService = &levelService;
 
+    _input = &GetEngine().GetSystem<Input>();
     Renderer& renderer = GetEngine().GetSystem<Renderer>();
     _mainCamera = &renderer.MainCamera();
     renderer.ScreenResized.Add({this, &CameraManager::ApplySize});
@@ -94,6 +97,9 @@ void CameraManager::UpdateCamera() {
     const float highest = _restaurantsService->CameraMaxPosition().y - VisibleHeight() / 2.0f;
     if (_isOrthographicSizeChanging || _screen->OpenScreenCount() > 1 || lowest >= highest) {
         return;
+    }
+    if (const float notches = _input->Wheel(); notches != 0.0f) {
+        _targetPosition = std::clamp(_targetPosition, lowest, highest) + notches * WHEEL_STEP;
     }
     const float height = std::lerp(Height(), _targetPosition, Clamp01(DeltaTime() * _normalLerpSpeed));
     _mainCamera->Object().SetPosition({0.0f, std::clamp(height, lowest, highest)});

@@ -8,6 +8,7 @@
 
 namespace Orvane {
 class Camera;
+class Input;
 } // namespace Orvane
 
 namespace Pellory {
@@ -15,7 +16,7 @@ namespace Pellory {
 class ILevelService;
 class IRestaurantsService;
 
-/// Fits the view to the window, zooms in on a restaurant that opens, and scrolls a tall one under the pointer.
+/// Fits the view to the window, zooms in on a restaurant that opens, and scrolls a tall one by drag or wheel.
 class CameraManager final : public Behaviour {
 public:
     void Initialization(IUpdateTask& updateTask, IScreenStack& screen, IEvent& eventSystem,
@@ -41,6 +42,7 @@ private:
     float Pull(Vector2 touch) const;
 
     Camera* _mainCamera = nullptr;
+    const Input* _input = nullptr;
     IEvent* _event = nullptr;
     ILevelService* _levelService = nullptr;
     IRestaurantsService* _restaurantsService = nullptr;
