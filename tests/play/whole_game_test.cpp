@@ -58,13 +58,14 @@ private:
 
     std::vector<const Behaviour*> FiguresWithBusiness() const {
         std::vector<const Behaviour*> figures;
-        for (const Behaviour* behaviour : _engine.Root().GetBehavioursInChildren<Behaviour>()) {
-            if (!behaviour->IsRunning()) {
-                continue;
+        for (const Employee* employee : _engine.Root().GetBehavioursInChildren<Employee>()) {
+            if (employee->IsRunning() && !employee->IsFree()) {
+                figures.push_back(employee);
             }
-            const auto* employee = dynamic_cast<const Employee*>(behaviour);
-            if (employee ? !employee->IsFree() : dynamic_cast<const Customer*>(behaviour) != nullptr) {
-                figures.push_back(behaviour);
+        }
+        for (const Customer* customer : _engine.Root().GetBehavioursInChildren<Customer>()) {
+            if (customer->IsRunning()) {
+                figures.push_back(customer);
             }
         }
         return figures;
@@ -106,7 +107,7 @@ protected:
 
 TEST_F(WholeGameTest, ANewPlayerFinishesEveryRestaurantAndKeepsTheLast) {
     Start();
-    const StuckWatch watch(GetEngine(), Get<IUpdateTask>());
+    StuckWatch watch(GetEngine(), Get<IUpdateTask>());
 
     for (int restaurant = 0; restaurant < LAST_RESTAURANT; ++restaurant) {
         SCOPED_TRACE(fmt::format("Restaurant {}", restaurant + 1));
