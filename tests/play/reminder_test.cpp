@@ -1,4 +1,8 @@
 #include "game/data/common/event_extension.h"
+#include "game/data/config/retaurant_configuration.h"
+#include "game/data/keys/screen_names.h"
+#include "game/services/abstraction/i_festival_service.h"
+#include "game/services/abstraction/i_level_service.h"
 #include "game/services/abstraction/i_reminder_service.h"
 #include "game/services/abstraction/i_upgrade_service.h"
 #include "tests/play/collecting_fixture.h"
@@ -71,6 +75,51 @@ TEST_F(Reminders, ADiscardedReminderAndADestroyedMarkerAreLeftAlone) {
     const int calls = marker.calls;
     Wait(12);
     EXPECT_EQ(marker.calls, calls);
+}
+
+TEST_F(Reminders, RenovatingIsPointedOutFromTheSecondRestaurantOnUntilThePlayerLooks) {
+    Marker marker;
+    Get<IReminderService>().AddReminder(EReminderType::Renovate, marker);
+    const RetaurantConfiguration& restaurant = *Get<ILevelService>().CurrentLevelConfigurationData();
+    for (const FoodMakerBaseData& maker : restaurant.FoodCreatorDatas()) {
+        for (int level = 0; level < restaurant.MaxLevel(); ++level) {
+            Get<IUpgradeService>().UpgradeFoodMaker(maker.FoodType());
+        }
+    }
+    Wallet().AddCoinWithoutBooster({1, 0});
+    EXPECT_FALSE(marker.isShown);
+
+    PretendToBeIn(1);
+    Wallet().AddCoinWithoutBooster({1, 0});
+    EXPECT_TRUE(marker.isShown);
+    BroadcastEvent<EEventType::OnScreenOpened>(Get<IEvent>(), ScreenNames::RENOVATE);
+    EXPECT_FALSE(marker.isShown);
+}
+
+/// The packaged weekly festival is running when the fixture's clock starts.
+using FestivalReminder = CollectingFixture;
+
+TEST_F(FestivalReminder, ComesEveryTwoMinutesOnceTheViewIsClearUntilThePlayerHasBeen) {
+    StartIn(1);
+    WaitUntil([&] { return Get<IFestivalService>().FestivalState() == EFestivalState::Active; });
+    Marker marker;
+    Get<IReminderService>().AddReminder(EReminderType::FestivalButton, marker);
+    Screens().ShowScreen("CardsCollectionScreen", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+    Wait(125);
+    EXPECT_FALSE(marker.isShown);
+    Screens().ClearScreens(false);
+    Wait(9);
+    EXPECT_TRUE(marker.isShown);
+    Wait(2);
+    EXPECT_FALSE(marker.isShown);
+
+    BroadcastEvent<EEventType::OnRequestLoadFestival>(Get<IEvent>());
+    WaitUntil([&] { return Get<IStorage>().GetValue("EntFes", false); });
+    Restart();
+    Marker later;
+    Get<IReminderService>().AddReminder(EReminderType::FestivalButton, later);
+    Wait(125);
+    EXPECT_EQ(later.calls, 0);
 }
 
 } // namespace
