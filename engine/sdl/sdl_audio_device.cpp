@@ -16,6 +16,17 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, ALSA prints a dozen lines on stderr while SDL tries its devices. One line in the log says it all.
+void QuietenAlsa() {
+    // Never unloaded, or the handler would be forgotten.
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+    }
+}
+
 } // namespace
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -72,6 +83,7 @@ void SdlAudioDevice::Stop(int voice) {
 
 bool SdlAudioDevice::Open() {
     if (_state == EState::Unopened) {
+        QuietenAlsa();
         if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) == 0) {
             Mix_AllocateChannels(VOICE_COUNT);
             _state = EState::Open;

@@ -26,8 +26,7 @@ bool FileHandler::SaveData(const IStorageItem& data, const std::filesystem::path
     if (path.empty()) {
         return false;
     }
-    const std::string text = _jsonHandler.Serialize(data);
-    _engine.Files().Replace(path, HashedRecord{_cryptoHandler.HashInput(text, key), text}.Encode());
+    _engine.Files().Replace(path, Hashed(data, key));
     return true;
 }
 
@@ -36,8 +35,21 @@ bool FileHandler::SaveEncryptedData(const IStorageItem& data, const std::filesys
     if (path.empty()) {
         return false;
     }
-    _engine.Files().Replace(path, _cryptoHandler.EncryptData(_jsonHandler.Serialize(data), key, iv));
+    _engine.Files().Replace(path, Encrypted(data, key, iv));
     return true;
+}
+
+std::string FileHandler::Encode(const IStorageItem& data, std::string_view key, std::string_view iv) {
+    return data.IsEncrypt() ? Encrypted(data, key, iv) : Hashed(data, key);
+}
+
+std::string FileHandler::Hashed(const IStorageItem& data, std::string_view key) const {
+    const std::string text = _jsonHandler.Serialize(data);
+    return HashedRecord{_cryptoHandler.HashInput(text, key), text}.Encode();
+}
+
+std::string FileHandler::Encrypted(const IStorageItem& data, std::string_view key, std::string_view iv) const {
+    return _cryptoHandler.EncryptData(_jsonHandler.Serialize(data), key, iv);
 }
 
 Task<ELoadResult> FileHandler::LoadDataAsync(IStorageItem& model, std::filesystem::path path, std::string key) {

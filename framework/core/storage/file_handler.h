@@ -26,12 +26,15 @@ public:
                                              std::string iv) override;
     bool SaveEncryptedData(const IStorageItem& data, const std::filesystem::path& path, std::string_view key,
                            std::string_view iv) override;
+    std::string Encode(const IStorageItem& data, std::string_view key, std::string_view iv) override;
 
 private:
     /// Gives the JSON text that a file's bytes hold, or none when they fail their check.
     using Unwrap = std::function<std::optional<std::string>(std::string_view bytes)>;
 
     Task<ELoadResult> Load(IStorageItem& model, std::filesystem::path path, Unwrap unwrap);
+    std::string Hashed(const IStorageItem& data, std::string_view key) const;
+    std::string Encrypted(const IStorageItem& data, std::string_view key, std::string_view iv) const;
 
     IStorageSerializationHandler& _jsonHandler;
     const ICryptographyHandler& _cryptoHandler;

@@ -24,6 +24,9 @@ public:
                                                      std::string iv) = 0;
     virtual bool SaveEncryptedData(const IStorageItem& data, const std::filesystem::path& path, std::string_view key,
                                    std::string_view iv) = 0;
+
+    /// The bytes that saving the model in its own format would write.
+    virtual std::string Encode(const IStorageItem& data, std::string_view key, std::string_view iv) = 0;
 };
 
 } // namespace Orvane::inline StorageDomain

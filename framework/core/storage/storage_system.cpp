@@ -11,8 +11,10 @@ StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageCon
     : _fileHandler(fileHandler),
       _storageConfig(storageConfig),
       _files(engine.Files()),
-      _fileRoot(storageConfig.StorageDataPath() / fmt::format("{}_Storage", storageConfig.PersistStorageName())) {
+      _fileRoot(storageConfig.StorageDataPath() / fmt::format("{}_Storage", storageConfig.PersistStorageName())),
+      _journal(_files, _fileRoot) {
     _files.CreateFolders(_fileRoot);
+    _journal.Replay();
     // A few hundred bytes: reading them now means that no value can be asked for too early.
     ReadDatabaseFiles();
 }
@@ -81,18 +83,20 @@ void StorageSystem::StorageUpdate(float deltaTime) {
     if (_isStopped || _timeTmp <= static_cast<float>(_storageConfig.SavingInterval())) {
         return;
     }
-    WriteOnFile();
-    for (std::size_t i = 0; i < _filesList.size(); ++i) {
-        if (_filesList[i]->IsChanged() && SaveStorageItem(*_filesList[i])) {
-            // The timer stays past the interval, so the next frame takes the next model.
-            return;
+    if (UpdateJournal()) {
+        WriteOnFile();
+        for (std::size_t i = 0; i < _filesList.size(); ++i) {
+            if (_filesList[i]->IsChanged() && SaveStorageItem(*_filesList[i])) {
+                // The timer stays past the interval, so the next frame takes the next model.
+                return;
+            }
         }
     }
     _timeTmp = 0.0f;
 }
 
 void StorageSystem::ForceSave() {
-    if (_isStopped) {
+    if (_isStopped || !UpdateJournal()) {
         return;
     }
     WriteOnFile();
@@ -101,6 +105,35 @@ void StorageSystem::ForceSave() {
             SaveStorageItem(*_filesList[i]);
         }
     }
+    UpdateJournal();
+}
+
+bool StorageSystem::UpdateJournal() {
+    try {
+        _journal.Record(UnsavedFiles());
+    } catch (const std::exception& error) {
+        if (_journal.IsOnDisk()) {
+            _logErrorListener(error.what());
+            return false;
+        }
+        // A nearly full disk may still take the files one by one, and those that it refuses are reported.
+    }
+    return true;
+}
+
+SaveJournal::Files StorageSystem::UnsavedFiles() const {
+    SaveJournal::Files files;
+    if (_isDataChange) {
+        files.emplace(DATABASE_FILE_NAME, _databaseTable.ToText());
+    }
+    for (const std::unique_ptr<IStorageItem>& model : _filesList) {
+        if (model->IsChanged()) {
+            files.emplace(model->ModelName(), _fileHandler.Encode(*model, _storageConfig.Key(), _storageConfig.IV()));
+        }
+    }
+    // Replaying these would write over a damaged file that could not be set aside.
+    std::erase_if(files, [this](const auto& file) { return _damagedFiles.contains(_fileRoot / file.first); });
+    return files;
 }
 
 void StorageSystem::ReadDatabaseFiles() {

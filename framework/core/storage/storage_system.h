@@ -11,6 +11,7 @@
 #include "framework/core/storage/i_storage_config.h"
 #include "framework/core/storage/i_storage_operation.h"
 #include "framework/core/storage/storage_database.h"
+#include "framework/core/storage/save_journal.h"
 
 namespace Orvane {
 class Engine;
@@ -20,6 +21,7 @@ namespace Orvane::inline StorageDomain {
 
 /// Loads each save model once, and writes what has changed: a model a frame once the interval has passed, or all at
 /// once when forced. A file that cannot be loaded is never overwritten, but set aside as "<name>.damaged".
+/// Wherever a run is cut off, the next one finds all the files as they were in one and the same frame.
 class StorageSystem final : public IStorage, public IStorageOperation, public Trackable {
 public:
     static constexpr std::string_view DATABASE_FILE_NAME = "DatabaseFile.bin";
@@ -49,6 +51,9 @@ private:
 
     Task<> HandleNewLoading(std::string dataName, bool isEncrypt, ModelFactory create);
     void ReadDatabaseFiles();
+    /// False when nothing may be written for now.
+    bool UpdateJournal();
+    SaveJournal::Files UnsavedFiles() const;
     void WriteOnFile();
     /// True when the model was written and is no longer marked.
     bool SaveStorageItem(IStorageItem& model);
@@ -61,6 +66,7 @@ private:
     const IStorageConfig& _storageConfig;
     IFileSystem& _files;
     const std::filesystem::path _fileRoot;
+    SaveJournal _journal;
     std::vector<std::unique_ptr<IStorageItem>> _filesList;
     StorageDatabase _databaseTable;
     TextMap<Loading> _loadingTable;

@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "game/data/common/currency_unit.h"
+#include "game/data/common/saved_number.h"
 
 namespace Pellory {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr double UNIT_SIZE = 1000.0;
 /// Arithmetic moves up a unit a little earlier than the constructor does, so 999.5 becomes (0.9995, 1).
 constexpr double ARITHMETIC_BOUND = 999.0;
+/// A wallet keeps a digit for each unit.
+constexpr int MAX_READ_UNIT = 10'000;
 
 /// The mantissa as it would read `units` units further up.
 double ShiftedUp(double mantissa, int units) {
@@ -114,7 +117,8 @@ void Transfer(Archive& archive, CurrencyCarrier& amount) {
         return;
     }
     archive.BeginRecord();
-    archive("_baseValue", amount._baseValue)("_baseUnit", amount._baseUnit);
+    archive("_baseValue", amount._baseValue);
+    SavedNumber::Field(archive, "_baseUnit", amount._baseUnit, -MAX_READ_UNIT, MAX_READ_UNIT);
     amount = CurrencyCarrier(amount._baseValue, amount._baseUnit);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/json.h"
 #include "game/pellory.h"
+#include "game/data/common/saved_number.h"
 
 namespace Pellory {
 
@@ -27,8 +28,8 @@ public:
 
     void Fields(Archive& archive) {
         archive("_powerUpName", _powerUpName);
-        archive("_cartCount", _cartCount);
-        archive("_level", _level);
+        SavedNumber::Count(archive, "_cartCount", _cartCount);
+        SavedNumber::Count(archive, "_level", _level);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "game/data/models/advertise_data_model.h"
 
+#include "game/data/common/saved_number.h"
+
 namespace Pellory {
 
 int AdvertiseDataModel::GetHeroSlotWatchedAdCount(int slotIndex) const {
@@ -24,8 +26,8 @@ void AdvertiseDataModel::Initialization() {
 }
 
 void AdvertiseDataModel::Fields(Archive& archive) {
-    archive("_heroSlot2WatchedAdCount", _heroSlot2WatchedAdCount);
-    archive("_heroSlot3WatchedAdCount", _heroSlot3WatchedAdCount);
+    SavedNumber::Count(archive, "_heroSlot2WatchedAdCount", _heroSlot2WatchedAdCount);
+    SavedNumber::Count(archive, "_heroSlot3WatchedAdCount", _heroSlot3WatchedAdCount);
 }
 
 } // namespace Pellory

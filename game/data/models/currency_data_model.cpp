@@ -1,6 +1,7 @@
 #include "game/data/models/currency_data_model.h"
 
 #include "engine/base/log.h"
+#include "game/data/common/saved_number.h"
 
 namespace Pellory {
 
@@ -27,7 +28,8 @@ void CurrencyDataModel::Initialization() {
 }
 
 void CurrencyDataModel::Fields(Archive& archive) {
-    archive("_totalCoin", _totalCoin)("_totalGem", _totalGem);
+    archive("_totalCoin", _totalCoin);
+    SavedNumber::Count(archive, "_totalGem", _totalGem, std::numeric_limits<int>::max());
     if (!archive.IsReading()) {
         return;
     }

@@ -1,14 +1,12 @@
 #include "game/data/models/hero_data_model.h"
 
+#include "game/data/common/saved_number.h"
+
 namespace Pellory {
 namespace {
 
 bool IsSlot(int slotIndex) {
     return slotIndex >= 0 && slotIndex < HERO_SLOT_COUNT;
-}
-
-int ClampExtraSlots(int count) {
-    return std::clamp(count, 0, HERO_SLOT_COUNT - 1);
 }
 
 } // namespace
@@ -18,8 +16,7 @@ void HeroDataModel::Fields(Archive& archive) {
     archive("_currentSelectedHero2", _selectedHeroes[1]);
     archive("_currentSelectedHero3", _selectedHeroes[2]);
     _heroData.FieldsAs(archive, "_heroData", "_cartCount");
-    archive("_unlockedSlots", _unlockedSlots);
-    _unlockedSlots = ClampExtraSlots(_unlockedSlots);
+    SavedNumber::Count(archive, "_unlockedSlots", _unlockedSlots, HERO_SLOT_COUNT - 1);
 }
 
 bool HeroDataModel::AddHeroCard(std::string_view heroName, int count) {
@@ -48,7 +45,7 @@ void HeroDataModel::SetSelectedHero(std::string_view heroName, int slotIndex) {
 }
 
 void HeroDataModel::SetUnlockedSlots(int count) {
-    Assign(_unlockedSlots, ClampExtraSlots(count));
+    Assign(_unlockedSlots, std::clamp(count, 0, HERO_SLOT_COUNT - 1));
 }
 
 } // namespace Pellory

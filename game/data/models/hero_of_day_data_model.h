@@ -5,6 +5,7 @@
 
 #include "game/data/models/save_model.h"
 #include "game/data/shop/hero_of_day_card_data.h"
+#include "game/data/common/saved_number.h"
 
 namespace Pellory {
 
@@ -54,13 +55,16 @@ public:
 
     void Fields(Archive& archive) override {
         archive("_heroOfDayCardsData", _heroOfDayCardsData);
-        archive("_refreshPrice", _refreshPrice);
+        SavedNumber::Count(archive, "_refreshPrice", _refreshPrice, std::numeric_limits<int>::max());
         archive("_iconUnlocked", _iconUnlocked);
-        archive("_heroOfDayRefreshCount", _heroOfDayRefreshCount);
-        archive("_heroOfDayUpRowBuyCount", _heroOfDayUpRowBuyCount);
-        archive("_heroOfDayDownRowBuyCount", _heroOfDayDownRowBuyCount);
+        SavedNumber::Count(archive, "_heroOfDayRefreshCount", _heroOfDayRefreshCount);
+        SavedNumber::Count(archive, "_heroOfDayUpRowBuyCount", _heroOfDayUpRowBuyCount);
+        SavedNumber::Count(archive, "_heroOfDayDownRowBuyCount", _heroOfDayDownRowBuyCount);
         archive("_heroOfDaySlotTapCount", _heroOfDaySlotTapCount);
-        archive("_heroSetPackageBuyCount", _heroSetPackageBuyCount);
+        SavedNumber::Count(archive, "_heroSetPackageBuyCount", _heroSetPackageBuyCount);
+        for (int& taps : _heroOfDaySlotTapCount) {
+            SavedNumber::KeepWithin("_heroOfDaySlotTapCount", taps, 0, SavedNumber::MAX_COUNT);
+        }
     }
 
 private:

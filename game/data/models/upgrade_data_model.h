@@ -27,6 +27,9 @@ public:
 
     std::span<const FoodCreatorUpgradeData> Records() const { return _foodCreatorDatas.Entries(); }
     void AddDevice(EFoodType foodType, CurrencyCarrier baseUpgradePrice, CurrencyCarrier baseIncome);
+    /// See FoodCreatorUpgradeData::Fit. Adds the maker when it has no record.
+    void FitDevice(const FoodCreatorUpgradeData& fresh, int maxLevel, int maxStars);
+    /// The last record of that food.
     void RemoveDevice(EFoodType foodType);
     /// One level up; `startCount` is the number of stars afterwards.
     void UpgradeFoodMaker(EFoodType foodType, int startCount, bool addDevice);

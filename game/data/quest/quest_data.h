@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "game/data/common/coin_currency.h"
+#include "game/data/common/saved_number.h"
 
 namespace Pellory {
 
@@ -16,7 +17,10 @@ public:
     void AssignItemCount(int newValue) { _itemCounter = newValue; }
     void Clear() { *this = {}; }
 
-    void Fields(Archive& archive) { archive("_itemCounter", _itemCounter)("_currencyCounter", _currencyCounter); }
+    void Fields(Archive& archive) {
+ SavedNumber::Count(archive, "_itemCounter", _itemCounter);
+ archive("_currencyCounter", _currencyCounter);
+}
 
 private:
     int _itemCounter = 0;

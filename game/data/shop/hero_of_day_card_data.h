@@ -5,6 +5,7 @@
 
 #include "engine/base/json.h"
 #include "game/pellory.h"
+#include "game/data/common/saved_number.h"
 
 namespace Pellory {
 
@@ -22,7 +23,7 @@ public:
 
     void Fields(Archive& archive) {
         archive("_heroName", _heroName);
-        archive("_cardCount", _cardCount);
+        SavedNumber::Count(archive, "_cardCount", _cardCount);
         archive("_isPurchased", _isPurchased);
     }
 

@@ -27,6 +27,9 @@ public:
         _deviceCount += addDevice ? 1 : 0;
     }
 
+    /// Makes a saved record one that its restaurant allows. `fresh` is the same maker's in a new game.
+    void Fit(const FoodCreatorUpgradeData& fresh, int maxLevel, int maxStars);
+
     void Fields(Archive& archive) {
         archive("_upgradeLevel", _upgradeLevel);
         archive("_lastIncome", _lastIncome);

@@ -30,9 +30,9 @@ T Saturate(double value) {
 } // namespace
 
 Task<> RemoteService::SetupRemoteConfig(std::vector<RemoteConfigData> remoteConfigDatas) {
-    const IRemoteValues::Defaults defaults = CollectDefaults(remoteConfigDatas);
+    _defaults = CollectDefaults(remoteConfigDatas);
     try {
-        const Task<> installed = _values.SetDefaults(defaults);
+        const Task<> installed = _values.SetDefaults(_defaults);
         co_await installed;
     } catch (const std::exception& error) {
         Log::Error("Error in the remote configuration: {}", error.what());
@@ -102,8 +102,17 @@ double RemoteService::GetNumber(std::string_view key) {
     if (const auto cached = _numberCache.find(key); cached != _numberCache.end()) {
         return cached->second;
     }
-    const double parsed = ParseDouble(Trim(_values.GetValue(key).text)).value_or(0.0);
-    return _numberCache.emplace(key, std::isfinite(parsed) ? parsed : 0.0).first->second;
+    const std::string text = _values.GetValue(key).text;
+    std::optional<double> number = ParseDouble(Trim(text));
+    if (!number || !std::isfinite(*number)) {
+        // Zero would stop the staff or give things away, so a slip of the pen falls back on the packaged value.
+        const auto packaged = _defaults.find(key);
+        number = packaged != _defaults.end() ? packaged->second : 0.0;
+        if (!text.empty()) {
+            Log::Warning("The remote value \"{}\" is not a number; using {:g}", key, *number);
+        }
+    }
+    return _numberCache.emplace(key, *number).first->second;
 }
 
 } // namespace Pellory

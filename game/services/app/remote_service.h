@@ -36,6 +36,7 @@ private:
     Engine& _engine;
     IEvent& _event;
     IRemoteValues& _values;
+    IRemoteValues::Defaults _defaults;
     bool _isFetching = false;
     TextMap<double> _numberCache;
     TextMap<std::string> _stringCache;

@@ -14,6 +14,7 @@
 #include "game/services/abstraction/i_level.h"
 #include "game/services/abstraction/i_level_factory.h"
 #include "game/services/abstraction/i_tutorial_service.h"
+#include "engine/base/log.h"
 
 namespace Pellory {
 namespace {
@@ -38,9 +39,16 @@ LevelService::LevelService(ILevelFactory& levelFactory, IServiceProvider& servic
     }
     updateTask.RegisterUpdateTask({this, &LevelService::UpdateLevel});
     _storage.LoadingModelAsync<LevelDataModel>(LevelDataModel::FILE_NAME, false,
-                                               {this, [this](LevelDataModel& model) { _dataModel = &model; }});
+                                               {this, &LevelService::OnModelLoaded});
     ListenToEvent<EEventType::OnLevelClose>(_event, {this, &LevelService::OnLevelClosed});
     ListenToEvent<EEventType::OnRenovateLevel>(_event, {this, &LevelService::OnRenovateLevel});
+}
+
+void LevelService::OnModelLoaded(LevelDataModel& model) {
+    _dataModel = &model;
+    if (model.ActiveLevelId() != ActiveLevelIndex()) {
+        Log::Warning("The saved restaurant {} does not exist; using {}", model.ActiveLevelId(), ActiveLevelIndex());
+    }
 }
 
 int LevelService::ActiveLevelIndex() const {

@@ -45,6 +45,7 @@ public:
 
 private:
     int LevelNumber() const { return ActiveLevelIndex() + 1; }
+    void OnModelLoaded(LevelDataModel& model);
     void OnLevelCreated(ILevel& level);
     void OnLoadDone(ILevel& level);
     void RecordFirstVisit();

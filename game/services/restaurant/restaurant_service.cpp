@@ -136,16 +136,20 @@ int RestaurantService::GetTotalEmployees() const {
 }
 
 float RestaurantService::CustomerBaseSpeed() const {
-    return Configuration().SpeedIsRemote() ? _remoteService.GetFloatValue(RemoteConfigKey::LevelOneBaseSpeed)
-                                           : Configuration().CustomerBaseSpeed();
+    return BaseSpeed(Configuration().CustomerBaseSpeed());
 }
 
 float RestaurantService::WorkerBaseSpeed() const {
     if (!IsLevelLoaded()) {
         Log::Error("{}", NO_CONFIGURATION);
     }
-    return Configuration().SpeedIsRemote() ? _remoteService.GetFloatValue(RemoteConfigKey::LevelOneBaseSpeed)
-                                           : Configuration().WorkerBaseSpeed();
+    return BaseSpeed(Configuration().WorkerBaseSpeed());
+}
+
+float RestaurantService::BaseSpeed(float configured) const {
+    const float remote = Configuration().SpeedIsRemote() ? _remoteService.GetFloatValue(RemoteConfigKey::LevelOneBaseSpeed) : 0.0f;
+    // People who stand still would hold the player in this restaurant for ever.
+    return remote > 0.0f ? remote : configured;
 }
 
 float RestaurantService::CustomerOrderTime() const {

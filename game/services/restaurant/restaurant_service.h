@@ -102,6 +102,7 @@ private:
     const RetaurantConfiguration& Configuration() const;
     bool IsLevelLoaded() const;
     float GetMultiplyFoodIncome(EFoodType foodType) const;
+    float BaseSpeed(float configured) const;
     int DrawDishCount();
     void ScaleCachedPrice(EFoodType foodType, float factor);
     void CheckRenovation();

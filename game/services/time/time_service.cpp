@@ -6,6 +6,7 @@
 #include "game/data/models/time_data_model.h"
 #include "game/services/abstraction/i_app_service.h"
 #include "game/services/time/time_sources.h"
+#include "engine/base/log.h"
 
 namespace Pellory {
 namespace {
@@ -14,6 +15,8 @@ constexpr int FETCHING_TIME_RETRY_COUNT = 5;
 constexpr float FETCHING_TIME_UPDATE_INTERVAL = 5.0f;
 constexpr float REMOTE_DATE_STEP_SECONDS = 0.5f;
 constexpr TimeSpan TIME_IGNORE_THRESHOLD = TimeSpan::FromMinutes(1);
+/// No timer is set for this long. One that would run longer locks its chest or its hero away for good.
+constexpr TimeSpan LONGEST_TIMER = TimeSpan::FromDays(365);
 
 } // namespace
 
@@ -114,6 +117,10 @@ void TimeService::OnModelLoaded(TimeDataModel& model) {
     for (const TimeDataItem& item : model.Items()) {
         if (!item.Id().empty() && !_time.HasKey(item.Id())) {
             _time.MentionTime(item.Id(), item.Data());
+            if (item.EndDate() - UtcNow() > LONGEST_TIMER) {
+                Log::Warning("The saved timer {} cannot run until {}; ending it", item.Id(), item.EndDate().ToIso());
+                EndTime(item.Id());
+            }
         }
     }
 }

@@ -96,18 +96,18 @@ bool UpgradeService::LoadItems(std::string_view collectionName) {
 
 void UpgradeService::FitFoodMakers(UpgradeDataModel& model) const {
     const RetaurantConfiguration& config = *_restaurantConfiguration;
-    // The record of a food that is no longer sold could never reach the level that renovating asks for.
+    // The record of a food that is no longer sold, or a second one, could never reach the level that renovating asks for.
     for (std::size_t i = model.Records().size(); i-- > 0;) {
-        if (const EFoodType food = model.Records()[i].FoodType(); !config.GetFoodCreatorBaseData(food)) {
+        const EFoodType food = model.Records()[i].FoodType();
+        if (!config.GetFoodCreatorBaseData(food) || model.FoodCreatorLevelData(food) != &model.Records()[i]) {
             model.RemoveDevice(food);
         }
     }
     for (const FoodMakerBaseData& maker : config.FoodCreatorBaseDatas()) {
-        if (!model.FoodCreatorLevelData(maker.FoodType())) {
-            const int position = config.GetFoodCreatorIndex(maker.FoodType());
-            model.AddDevice(maker.FoodType(), StartingAmount(config.UpgradeBase(), config.UpgradePower(), position),
-                            StartingAmount(config.IncomeBase(), config.IncomePower(), position));
-        }
+        const int position = config.GetFoodCreatorIndex(maker.FoodType());
+        model.FitDevice({maker.FoodType(), StartingAmount(config.IncomeBase(), config.IncomePower(), position),
+                         StartingAmount(config.UpgradeBase(), config.UpgradePower(), position)},
+                        config.MaxLevel(), config.StarCount());
     }
 }
 

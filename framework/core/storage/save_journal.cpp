@@ -1,0 +1,86 @@
+#include "framework/core/storage/save_journal.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/base/stable_hash.h"
+#include "engine/base/text.h"
+
+// The file is a line with the checksum of the rest, then for each save: a line with its name, a line with its length,
+// and its bytes.
+namespace Orvane::inline StorageDomain {
+namespace {
+
+std::string Checksum(std::string_view bytes) {
+    return fmt::format("{:016x}", StableHash(bytes));
+}
+
+std::string Encode(const SaveJournal::Files& files) {
+    std::string body;
+    for (const auto& [name, bytes] : files) {
+        body += fmt::format("{}\n{}\n{}", name, bytes.size(), bytes);
+    }
+    return Checksum(body) + '\n' + body;
+}
+
+std::string_view TakeLine(std::string_view& bytes) {
+    const std::string_view line = bytes.substr(0, bytes.find('\n'));
+    bytes.remove_prefix(std::min(line.size() + 1, bytes.size()));
+    return line;
+}
+
+std::optional<SaveJournal::Files> Decode(std::string_view bytes) {
+    if (const std::string_view checksum = TakeLine(bytes); checksum != Checksum(bytes)) {
+        return std::nullopt;
+    }
+    SaveJournal::Files files;
+    while (!bytes.empty()) {
+        const std::filesystem::path name = TakeLine(bytes);
+        const auto length = static_cast<std::size_t>(ParseInt(TakeLine(bytes)).value_or(-1));
+        if (length > bytes.size() || name.has_parent_path()) {
+            return std::nullopt;
+        }
+        files[name] = bytes.substr(0, length);
+        bytes.remove_prefix(length);
+    }
+    return files;
+}
+
+} // namespace
+
+SaveJournal::SaveJournal(IFileSystem& disk, std::filesystem::path folder) : _disk(disk), _folder(std::move(folder)) {}
+
+void SaveJournal::Replay() {
+    const std::filesystem::path path = _folder / FILE_NAME;
+    const std::optional<std::string> journal = _disk.Read(path);
+    if (!journal) {
+        return;
+    }
+    if (const std::optional<Files> files = Decode(*journal)) {
+        Log::Info("Completing a save that was interrupted");
+        for (const auto& [name, bytes] : *files) {
+            _disk.Replace(_folder / name, bytes);
+        }
+        _disk.Remove(path);
+    } else {
+        const std::string keptPath = path.string() + ".damaged";
+        _disk.Rename(path, keptPath);
+        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), keptPath);
+    }
+}
+
+void SaveJournal::Record(Files unsaved) {
+    // One file by itself is replaced whole anyway.
+    if (!IsOnDisk() && unsaved.size() <= 1) {
+        return;
+    }
+    if (unsaved.empty()) {
+        _disk.Remove(_folder / FILE_NAME);
+        _recorded.clear();
+    } else if (!std::ranges::includes(_recorded, unsaved)) {
+        _disk.Replace(_folder / FILE_NAME, Encode(unsaved));
+        _recorded = std::move(unsaved);
+    }
+}
+
+} // namespace Orvane::inline StorageDomain

@@ -1,0 +1,136 @@
+#include <csignal>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "engine/base/file_system.h"
+#include "engine/base/text.h"
+#include "tests/play/rough/rough_fixture.h"
+
+namespace Pellory::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A shell command running beside the test. It must `exec` its program, so that signals reach that.
+class Process {
+public:
+    explicit Process(const std::string& command) {
+        const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
+        if (posix_spawnp(&_id, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
+            throw std::runtime_error("Cannot start " + command);
+        }
+    }
+    Process(const Process&) = delete;
+    ~Process() { End(SIGTERM); }
+
+    /// Gives the wait status, which is 0 for a normal exit.
+    int End(int signal) {
+        if (_id > 0) {
+            kill(_id, signal);
+            waitpid(std::exchange(_id, 0), &_status, 0);
+        }
+        return _status;
+    }
+
+private:
+    pid_t _id = 0;
+    int _status = -1;
+};
+
+class RealProgramsTest : public RoughFixture {
+protected:
+    /// In real time, and generous, because the machine may be busy.
+    static bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds pause) {
+        const auto deadline = std::chrono::steady_clock::now() + 300s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(pause);
+        }
+        return true;
+    }
+
+    std::string Scratch(std::string_view name) const { return scratch.Path() / name; }
+    std::string ReadScratch(std::string_view name) const { return DiskFileSystem().Read(Scratch(name)).value_or(""); }
+
+    std::string Program(std::string_view name) const {
+        return fmt::format("'{}' --data-dir '{}'", (ProgramDir() / name).string(), DataDir().Path().string());
+    }
+
+    TempDir scratch;
+};
+
+TEST_F(RealProgramsTest, AKilledGameStartsAndPlaysOn) {
+    std::string script;
+    for (int i = 0; i < 1000; ++i) {
+        script += "play 5\naway 0\n";
+    }
+    scratch.Write("script", script);
+
+    Random random(setup.seed);
+    int restaurant = 0;
+    for (int kill = 0; kill < 6 * Rounds(); ++kill) {
+        scratch.Write("answers", "");
+        Process game(fmt::format("exec {} --now {} <'{}' >'{}'", Program("pellory-playtest"), setup.now.ToIso(),
+                                 Scratch("script"), Scratch("answers")));
+        const int answers = random.Range(4, 24);
+        ASSERT_TRUE(Eventually([&] { return std::ranges::count(ReadScratch("answers"), '\n') >= answers; }, 5ms));
+        // Every other kill is aimed at the middle of a save.
+        ASSERT_TRUE(Eventually([&] { return kill % 2 == 0 || std::filesystem::exists(StorageDir() / "Journal.bin"); }, 0ms));
+        EXPECT_TRUE(WIFSIGNALED(game.End(SIGKILL)));
+
+        // A file that does not verify is logged as an error, which fails the test.
+        setup.now = setup.now + TimeSpan::FromMinutes(3);
+        Start();
+        EXPECT_GE(State().restaurant, std::exchange(restaurant, State().restaurant.value()));
+        ExpectPlayable();
+        Stop();
+    }
+}
+
+TEST_F(RealProgramsTest, TheWindowTakesClicksAndClosingItSaves) {
+    // A windowless game shows where the first things to click will be.
+    std::vector<Vector2> clicks;
+    Start();
+    while (State().stations.at(0).level == 0 && clicks.size() < 5) {
+        Wait(1);
+        WaitUntil([&] { return State().pointer || IsOpen("NewLevelUnlockedScreen"); });
+        clicks.push_back(State().pointer.value_or(Targets().back().point));
+        Session().Tap(clicks.back());
+    }
+    ASSERT_GT(State().stations.at(0).level, 0);
+    Stop();
+    std::filesystem::remove_all(StorageDir());
+    std::filesystem::remove(DataDir().Path() / "pellory.log");
+
+    const Process server(
+        fmt::format("exec Xvfb -displayfd 1 -screen 0 800x1200x24 -noreset >'{}' 2>/dev/null", Scratch("display")));
+    ASSERT_TRUE(Eventually([&] { return ReadScratch("display").ends_with('\n'); }, 20ms));
+    const std::string onDisplay =
+        fmt::format("exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 DISPLAY=:{}", Trim(ReadScratch("display")));
+    Process game(fmt::format("{} {} --size 540x960 2>'{}'", onDisplay, Program("pellory"), Scratch("errors")));
+
+    // The game runs in real time, so the clicks are repeated until a save shows that they have worked.
+    std::string xdotool = onDisplay + " timeout 120 xdotool search --sync --onlyvisible --name Pellory";
+    for (const Vector2 click : clicks) {
+        xdotool += fmt::format(" mousemove --window %1 {:.0f} {:.0f} click 1 sleep 1", click.x, click.y);
+    }
+    ASSERT_TRUE(Eventually(
+        [&] {
+            const std::string stations = DiskFileSystem().Read(StorageDir() / "UDo.bin").value_or("");
+            const bool isLocked = stations.empty() || stations.find(R"("_upgradeLevel":0)") != std::string::npos;
+            return !isLocked || std::system(xdotool.c_str()) != 0;
+        },
+        0ms));
+
+    EXPECT_EQ(game.End(SIGTERM), 0);
+    EXPECT_EQ(ReadScratch("errors"), "");
+    Start();
+    EXPECT_GT(State().stations.at(0).level, 0);
+}
+
+} // namespace
+} // namespace Pellory::Testing
