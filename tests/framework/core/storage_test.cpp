@@ -270,6 +270,32 @@ TEST_F(StorageTest, ThePeriodicSaveWritesOneModelAFrameAndPassesAFailingOne) {
     EXPECT_EQ(marksAfter(0.01f), "---");
 }
 
+TEST_F(StorageTest, TheNextStartCompletesASaveThatLeftAFileBehind) {
+    Wallet& first = Load("A.bin");
+    Wallet& second = Load("B.bin", true);
+    first.Set(1);
+    second.Set(2);
+    disk.victim = "B.bin";
+    disk.failing = EStep::Rename;
+    Operation().ForceSave();
+    first.Set(3);
+    Stop();
+    const std::string journal = Read("Journal.bin");
+
+    disk.failing = EStep::None;
+    Start();
+    EXPECT_EQ(Load("A.bin").coins, 3);
+    EXPECT_EQ(Load("B.bin", true).coins, 2);
+    EXPECT_FALSE(fs::exists(StorageDir() / "Journal.bin"));
+
+    Stop();
+    Write("Journal.bin", journal.substr(0, journal.size() - 1));
+    const Log::Capture log;
+    Start();
+    EXPECT_TRUE(log.Contains("Journal.bin.damaged"));
+    EXPECT_EQ(Load("B.bin", true).coins, 2);
+}
+
 TEST_F(StorageTest, AllWhoAskShareOneModelThatArrivesLater) {
     std::vector<Wallet*> received;
     const auto collect = Action<Wallet&>::Unowned([&](Wallet& model) { received.push_back(&model); });

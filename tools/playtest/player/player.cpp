@@ -37,6 +37,7 @@
 #include "game/ui/popups/upgrade_screen.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/playtest_session.h"
+#include "platform/local/store/payment_sheet.h"
 
 namespace Pellory {
 namespace {
@@ -50,7 +51,7 @@ constexpr double LONGEST_IDLE_HOLD = 0.6;
 constexpr double BOOST_RESERVE_SECONDS = 30.0;
 
 /// The buttons that leave a screen at no cost, the most fitting first.
-constexpr std::string_view WAYS_OUT[] = {"collectButton", "closeButton", "cancelButton", "confirmButton", "okButton"};
+constexpr std::string_view WAYS_OUT[] = {"collectButton", "closeButton", "cancelButton", "confirmButton", "okButton", "successButton", "failButton"};
 
 // Most of the scene is closed screens and pooled objects, which need no look.
 template <class T>
@@ -70,6 +71,16 @@ std::vector<Handle<T>> RunningBelow(const SceneObject& object) {
     std::vector<Handle<T>> running;
     CollectRunning(object, running);
     return running;
+}
+
+/// The store's own, which lies above the game's screens.
+const SceneObject* OpenPaymentSheet(Engine& engine) {
+    for (const std::unique_ptr<SceneObject>& object : engine.Root().Children()) {
+        if (object->IsActiveSelf() && object->GetBehaviour<PaymentSheet>()) {
+            return object.get();
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -99,7 +110,9 @@ void Player::Look() {
     if (!top || top->ScreenName() == ILoadingScreen::SCREEN_NAME) {
         return;
     }
-    if (_tutorial->Target()) {
+    if (const SceneObject* sheet = OpenPaymentSheet(_session.GetEngine())) {
+        Dismiss(*sheet);
+    } else if (_tutorial->Target()) {
         _hands.TapAt(*GameState::Of(_session).pointer);
     } else if (_screens->OpenScreenCount() > 1) {
         if (!IsLevelLoaded() || !UseScreen(*top)) {
