@@ -7,6 +7,7 @@
 
 #include "engine/base/json.h"
 #include "game/pellory.h"
+#include "game/data/common/saved_number.h"
 
 namespace Pellory {
 
@@ -55,8 +56,7 @@ public:
     // An owner lists these two among its own fields, the slots first.
     void SlotsField(Archive& archive, std::string_view key) { archive(key, _slots); }
     void CountField(Archive& archive, std::string_view key) {
-        archive(key, _count);
-        _count = std::clamp(_count, 0, static_cast<int>(_slots.size()));
+        SavedNumber::Count(archive, key, _count, _slots.size());
     }
 
     void FieldsAs(Archive& archive, std::string_view slotsKey, std::string_view countKey) {

@@ -42,10 +42,21 @@ void UpgradeDataModel::AddDevice(EFoodType foodType, CurrencyCarrier baseUpgrade
     SetAsChange();
 }
 
+void UpgradeDataModel::FitDevice(const FoodCreatorUpgradeData& fresh, int maxLevel, int maxStars) {
+    if (const int index = IndexOf(fresh.FoodType()); index >= 0) {
+        _foodCreatorDatas[index].Fit(fresh, maxLevel, maxStars);
+    } else {
+        AddDevice(fresh.FoodType(), fresh.LastUpgradePrice(), fresh.LastIncome());
+    }
+}
+
 void UpgradeDataModel::RemoveDevice(EFoodType foodType) {
-    if (const int index = IndexOf(foodType); index >= 0) {
-        _foodCreatorDatas.RemoveAt(index);
-        SetAsChange();
+    for (int index = _foodCreatorDatas.Count() - 1; index >= 0; --index) {
+        if (_foodCreatorDatas[index].FoodType() == foodType) {
+            _foodCreatorDatas.RemoveAt(index);
+            SetAsChange();
+            return;
+        }
     }
 }
 

@@ -30,14 +30,7 @@ public:
     /// Makes a saved record one that its restaurant allows. `fresh` is the same maker's in a new game.
     void Fit(const FoodCreatorUpgradeData& fresh, int maxLevel, int maxStars);
 
-    void Fields(Archive& archive) {
-        archive("_upgradeLevel", _upgradeLevel);
-        archive("_lastIncome", _lastIncome);
-        archive("_lastUpgradePrice", _lastUpgradePrice);
-        archive("_foodType", _foodType);
-        archive("_starCount", _starCount);
-        archive("_deviceCount", _deviceCount);
-    }
+    void Fields(Archive& archive);
 
 private:
     int _upgradeLevel = 0;

@@ -26,6 +26,10 @@ struct Nonsense {
     std::int64_t date;
 };
 
+void PrintTo(const Nonsense& nonsense, std::ostream* out) {
+    *out << nonsense.name;
+}
+
 constexpr Nonsense NONSENSE[] = {
     {"Huge", INT32_HIGHEST, 3e38, std::numeric_limits<std::int64_t>::max()},
     {"Negative", INT32_LOWEST, -3e38, -1},
@@ -57,7 +61,7 @@ struct OpenedSave {
         if (value.is_number_float()) {
             value = nonsense.factor;
         } else {
-            const bool isDate = field.back().ends_with("Date") || field.back().ends_with("Time");
+            const bool isDate = field.back().ends_with("Date") || field.back().ends_with("Time") || field.back() == "_end";
             value = isDate ? nonsense.date : nonsense.count;
         }
         const std::string text = changed.dump();
@@ -101,12 +105,16 @@ protected:
 
     void ExpectToCope() {
         const Log::Capture log;
-        Start();
-        ExpectPlayable();
-        LookAround();
-        if (JoinFestival()) {
+        try {
+            Start();
             ExpectPlayable();
             LookAround();
+            if (JoinFestival()) {
+                ExpectPlayable();
+                LookAround();
+            }
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what() << '\n' << ::testing::PrintToString(log.Lines());
         }
         EXPECT_GE(Get<ICurrencyService>().GemCount(), 0);
         EXPECT_LT(Session().ErrorCount(), 20) << log.Lines().back();
@@ -142,17 +150,16 @@ TEST_P(AbsurdSaveTest, EveryNumberOfEveryModel) {
             }
         }
         SCOPED_TRACE(spoiled);
-        fmt::print(stderr, "ROUND{}\n", spoiled);
         PutSaves(files);
         setup.now = savedAt + TimeSpan::FromMinutes(20);
         ExpectToCope();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, AbsurdSaveTest, ::testing::ValuesIn(NONSENSE),
-                         [](const auto& nonsense) { return nonsense.param.name; });
+INSTANTIATE_TEST_SUITE_P(, AbsurdSaveTest, ::testing::ValuesIn(NONSENSE), ::testing::PrintToStringParamName());
 
 TEST_F(AbsurdValuesTest, MalformedRemoteValues) {
+    const Log::Capture log;
     ASSERT_NO_FATAL_FAILURE(Reach(EStage::Late));
     const auto defaults = GetEngine().Assets().Read<RemoteConfigData>("RemoteConfig");
     Stop();
@@ -160,7 +167,6 @@ TEST_F(AbsurdValuesTest, MalformedRemoteValues) {
 
     for (const char* value : {R"("twelve")", "0", "-5", "1e30", R"("NaN")", R"({"a": [null]})"}) {
         SCOPED_TRACE(value);
-        fmt::print(stderr, "ROUND {}\n", value);
         Json values;
         for (const RemoteConfigItem& item : defaults.RemoteConfigItem()) {
             values[item.Key()] = Json::parse(value);
@@ -175,6 +181,7 @@ TEST_F(AbsurdValuesTest, MalformedRemoteValues) {
         PutSaves({});
         ExpectToCope();
     }
+    EXPECT_TRUE(log.Contains("is not a number"));
 }
 
 } // namespace

@@ -40,10 +40,10 @@ protected:
     void Save() const { Get<IStorageOperation>().ForceSave(); }
 
     /// Starts a game on these files and waits for its restaurant.
-    void Load(const SaveFiles& files) {
+    void Load(const SaveFiles& files, DateTime now) {
         Stop();
         PutSaves(files);
-        setup.now = _loadedAt;
+        setup.now = now;
         Launch();
         WaitUntil([&] { return State().restaurant.has_value(); });
     }
@@ -64,10 +64,10 @@ protected:
         disk.onReplaced = nullptr;
         cuts.push_back(ReadSaves());
 
-        _loadedAt = State().now;
+        const DateTime now = State().now;
         std::vector<std::string> found;
         for (const SaveFiles& cut : cuts) {
-            Load(cut);
+            Load(cut, now);
             found.push_back(Progress());
             EXPECT_EQ(Session().ErrorCount(), 0);
         }
@@ -98,17 +98,13 @@ protected:
         Get<IUpdateTask>().RegisterUpdateTask({this, look});
         play();
         for (const Moment& moment : moments) {
-            _loadedAt = moment.now;
-            Load(moment.files);
+            Load(moment.files, moment.now);
             EXPECT_EQ(Progress(), moment.progress);
             ExpectPlayable();
         }
     }
 
     WatchedDisk disk;
-
-private:
-    DateTime _loadedAt;
 };
 
 TEST_F(InterruptedTest, PurchasesAreSavedWholeOrNotAtAll) {
@@ -148,6 +144,18 @@ TEST_F(InterruptedTest, AQuitAtAnyMomentKeepsProgress) {
     });
 }
 
+TEST_F(InterruptedTest, OfflineIncomeThatWasNotCollectedOutlivesAQuit) {
+    Reach(EStage::Early);
+    Play(30);
+    Away(TimeSpan::FromHours(1));
+    Wait(20);
+    Restart();
+    EXPECT_TRUE(IsOpen("IdleIncomeScreen"));
+    Play(2);
+    Restart();
+    EXPECT_FALSE(IsOpen("IdleIncomeScreen"));
+}
+
 TEST_F(InterruptedTest, TheGameOutlastsAFullDiskAndSavesOnceItCan) {
     expectsErrors = true;
     const Log::Capture log;
@@ -163,7 +171,7 @@ TEST_F(InterruptedTest, TheGameOutlastsAFullDiskAndSavesOnceItCan) {
     Wait(16);
     const int gems = State().gems;
     const std::vector<StationState> stations = State().stations;
-    Load(ReadSaves());
+    Load(ReadSaves(), State().now);
     EXPECT_EQ(State().restaurant, 1);
     EXPECT_EQ(State().gems, gems);
     EXPECT_EQ(State().stations, stations);
