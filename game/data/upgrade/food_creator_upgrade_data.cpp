@@ -21,7 +21,8 @@ void KeepNear(CurrencyCarrier& saved, CurrencyCarrier expected) {
 
 void FoodCreatorUpgradeData::Fit(const FoodCreatorUpgradeData& fresh, int maxLevel, int maxStars) {
     SavedNumber::KeepWithin("_upgradeLevel", _upgradeLevel, _deviceCount > 0 ? 1 : 0, maxLevel);
-    SavedNumber::KeepWithin("_starCount", _starCount, 0, maxStars);
+    // The last star comes with the last level.
+    SavedNumber::KeepWithin("_starCount", _starCount, 0, std::max(maxStars - (_upgradeLevel < maxLevel ? 1 : 0), 0));
     // Unlocking brings the first station, and a star at most one more.
     SavedNumber::KeepWithin("_deviceCount", _deviceCount, _upgradeLevel > 0 ? 1 : 0, maxStars + 1);
     KeepNear(_lastIncome, fresh._lastIncome);
