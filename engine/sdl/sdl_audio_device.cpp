@@ -18,7 +18,8 @@ int MixerVolume(float volume) {
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-/// Without a sound card, ALSA prints a dozen lines on stderr while SDL tries its devices. One line in the log says it all.
+/// Without a sound card, ALSA prints a dozen lines on stderr while SDL tries its devices. One line in the log says it
+/// all.
 void QuietenAlsa() {
     // Never unloaded, or the handler would be forgotten.
     static void* const alsa = SDL_LoadObject("libasound.so.2");

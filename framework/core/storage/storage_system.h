@@ -10,8 +10,8 @@
 #include "framework/core/storage/i_storage.h"
 #include "framework/core/storage/i_storage_config.h"
 #include "framework/core/storage/i_storage_operation.h"
-#include "framework/core/storage/storage_database.h"
 #include "framework/core/storage/save_journal.h"
+#include "framework/core/storage/storage_database.h"
 
 namespace Orvane {
 class Engine;

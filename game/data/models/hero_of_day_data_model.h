@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
+#include "game/data/common/saved_number.h"
 #include "game/data/models/save_model.h"
 #include "game/data/shop/hero_of_day_card_data.h"
-#include "game/data/common/saved_number.h"
 
 namespace Pellory {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/json.h"
-#include "game/pellory.h"
 #include "game/data/common/saved_number.h"
+#include "game/pellory.h"
 
 namespace Pellory {
 
@@ -55,9 +55,7 @@ public:
 
     // An owner lists these two among its own fields, the slots first.
     void SlotsField(Archive& archive, std::string_view key) { archive(key, _slots); }
-    void CountField(Archive& archive, std::string_view key) {
-        SavedNumber::Count(archive, key, _count, _slots.size());
-    }
+    void CountField(Archive& archive, std::string_view key) { SavedNumber::Count(archive, key, _count, _slots.size()); }
 
     void FieldsAs(Archive& archive, std::string_view slotsKey, std::string_view countKey) {
         SlotsField(archive, slotsKey);

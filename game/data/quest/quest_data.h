@@ -18,9 +18,9 @@ public:
     void Clear() { *this = {}; }
 
     void Fields(Archive& archive) {
- SavedNumber::Count(archive, "_itemCounter", _itemCounter);
- archive("_currencyCounter", _currencyCounter);
-}
+        SavedNumber::Count(archive, "_itemCounter", _itemCounter);
+        archive("_currencyCounter", _currencyCounter);
+    }
 
 private:
     int _itemCounter = 0;

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/base/json.h"
-#include "game/pellory.h"
 #include "game/data/common/saved_number.h"
+#include "game/pellory.h"
 
 namespace Pellory {
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "framework/presentation/analytic/analytic_extension.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/common/string_extension.h"
@@ -14,7 +15,6 @@
 #include "game/services/abstraction/i_level.h"
 #include "game/services/abstraction/i_level_factory.h"
 #include "game/services/abstraction/i_tutorial_service.h"
-#include "engine/base/log.h"
 
 namespace Pellory {
 namespace {
@@ -38,8 +38,7 @@ LevelService::LevelService(ILevelFactory& levelFactory, IServiceProvider& servic
         throw DataError(fmt::format("The table \"{}\" is missing or wrong", LevelDataCollection::COLLECTION_NAME));
     }
     updateTask.RegisterUpdateTask({this, &LevelService::UpdateLevel});
-    _storage.LoadingModelAsync<LevelDataModel>(LevelDataModel::FILE_NAME, false,
-                                               {this, &LevelService::OnModelLoaded});
+    _storage.LoadingModelAsync<LevelDataModel>(LevelDataModel::FILE_NAME, false, {this, &LevelService::OnModelLoaded});
     ListenToEvent<EEventType::OnLevelClose>(_event, {this, &LevelService::OnLevelClosed});
     ListenToEvent<EEventType::OnRenovateLevel>(_event, {this, &LevelService::OnRenovateLevel});
 }

@@ -1,12 +1,12 @@
 #include "game/services/time/time_service.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/config/game_settings.h"
 #include "game/data/models/time_data_model.h"
 #include "game/services/abstraction/i_app_service.h"
 #include "game/services/time/time_sources.h"
-#include "engine/base/log.h"
 
 namespace Pellory {
 namespace {

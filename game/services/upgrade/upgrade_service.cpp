@@ -96,7 +96,8 @@ bool UpgradeService::LoadItems(std::string_view collectionName) {
 
 void UpgradeService::FitFoodMakers(UpgradeDataModel& model) const {
     const RetaurantConfiguration& config = *_restaurantConfiguration;
-    // The record of a food that is no longer sold, or a second one, could never reach the level that renovating asks for.
+    // The record of a food that is no longer sold, or a second one, could never reach the level that renovating asks
+    // for.
     for (std::size_t i = model.Records().size(); i-- > 0;) {
         const EFoodType food = model.Records()[i].FoodType();
         if (!config.GetFoodCreatorBaseData(food) || model.FoodCreatorLevelData(food) != &model.Records()[i]) {

@@ -61,7 +61,8 @@ struct OpenedSave {
         if (value.is_number_float()) {
             value = nonsense.factor;
         } else {
-            const bool isDate = field.back().ends_with("Date") || field.back().ends_with("Time") || field.back() == "_end";
+            const bool isDate =
+                field.back().ends_with("Date") || field.back().ends_with("Time") || field.back() == "_end";
             value = isDate ? nonsense.date : nonsense.count;
         }
         const std::string text = changed.dump();
@@ -135,7 +136,8 @@ TEST_P(AbsurdSaveTest, EveryNumberOfEveryModel) {
     std::size_t rounds = 0;
     for (const auto& [name, bytes] : sound) {
         if (name != StorageSystem::DATABASE_FILE_NAME) {
-            rounds = std::max(rounds, models.try_emplace(name, bytes, Get<IStorageConfig>()).first->second.numbers.size());
+            rounds =
+                std::max(rounds, models.try_emplace(name, bytes, Get<IStorageConfig>()).first->second.numbers.size());
         }
     }
     Stop();

@@ -79,7 +79,8 @@ TEST_F(RealProgramsTest, AKilledGameStartsAndPlaysOn) {
         const int answers = random.Range(4, 24);
         ASSERT_TRUE(Eventually([&] { return std::ranges::count(ReadScratch("answers"), '\n') >= answers; }, 5ms));
         // Every other kill is aimed at the middle of a save.
-        ASSERT_TRUE(Eventually([&] { return kill % 2 == 0 || std::filesystem::exists(StorageDir() / "Journal.bin"); }, 0ms));
+        ASSERT_TRUE(
+            Eventually([&] { return kill % 2 == 0 || std::filesystem::exists(StorageDir() / "Journal.bin"); }, 0ms));
         EXPECT_TRUE(WIFSIGNALED(game.End(SIGKILL)));
 
         // A file that does not verify is logged as an error, which fails the test.

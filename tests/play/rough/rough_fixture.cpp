@@ -85,7 +85,8 @@ void RoughFixture::ExpectPlayable() {
         return std::tuple(state.restaurant, state.stations, Get<IUpgradeService>().GetAvailableUpgradesCount());
     };
     const auto isSoldOut = [&] {
-        return State().restaurant && Get<IUpgradeService>().MinimumFoodMakerLevel() >= Get<IRestaurantsService>().QuestMaxLevel();
+        return State().restaurant &&
+               Get<IUpgradeService>().MinimumFoodMakerLevel() >= Get<IRestaurantsService>().QuestMaxLevel();
     };
     const int dishes = State().dishes;
     const auto before = purchases();

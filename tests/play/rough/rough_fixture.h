@@ -12,8 +12,8 @@ enum class EStage { Early, Late, Festival };
 /// The content of the storage folder, by file name.
 using SaveFiles = std::map<std::string, std::string>;
 
-/// A game that is about to be mistreated. To hunt beyond what is committed, set PELLORY_SEED and PELLORY_ROUNDS (a factor
-/// on the length of the random runs).
+/// A game that is about to be mistreated. To hunt beyond what is committed, set PELLORY_SEED and PELLORY_ROUNDS (a
+/// factor on the length of the random runs).
 class RoughFixture : public PlaytestFixture {
 protected:
     RoughFixture();

@@ -35,9 +35,9 @@
 #include "game/ui/popups/renovate_pop_up.h"
 #include "game/ui/popups/upgrade_item.h"
 #include "game/ui/popups/upgrade_screen.h"
+#include "platform/local/store/payment_sheet.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/playtest_session.h"
-#include "platform/local/store/payment_sheet.h"
 
 namespace Pellory {
 namespace {
@@ -51,7 +51,8 @@ constexpr double LONGEST_IDLE_HOLD = 0.6;
 constexpr double BOOST_RESERVE_SECONDS = 30.0;
 
 /// The buttons that leave a screen at no cost, the most fitting first.
-constexpr std::string_view WAYS_OUT[] = {"collectButton", "closeButton", "cancelButton", "confirmButton", "okButton", "successButton", "failButton"};
+constexpr std::string_view WAYS_OUT[] = {"collectButton", "closeButton",   "cancelButton", "confirmButton",
+                                         "okButton",      "successButton", "failButton"};
 
 // Most of the scene is closed screens and pooled objects, which need no look.
 template <class T>
