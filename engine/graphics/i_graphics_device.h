@@ -40,7 +40,7 @@ public:
 
     virtual Vector2 ScreenSize() const = 0;
 
-    /// At the size the document states; empty when it cannot be read.
+    /// At the size the document states; empty when it cannot be read. May be called on any thread.
     virtual Bitmap RasterizeSvg(std::string_view svg) = 0;
     virtual std::unique_ptr<ITexture> CreateTexture(const Bitmap& bitmap) = 0;
 

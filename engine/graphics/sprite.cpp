@@ -52,6 +52,7 @@ Sprite::Sprite(std::string name, std::string svg) : _name(std::move(name)), _svg
     }
     _hasViewBox = !Attribute(root, "viewBox").empty();
     ReadNumbers(Attribute(root, "data-pivot"), {&_pivot.x, &_pivot.y});
+    ReadNumbers(Attribute(root, "data-largest"), {&_largestSide});
     _isSliced =
         ReadNumbers(Attribute(root, "data-slice"), {&_borders.left, &_borders.top, &_borders.right, &_borders.bottom});
 }

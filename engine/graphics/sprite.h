@@ -27,6 +27,8 @@ public:
     Vector2 Pivot() const { return _pivot; }
     bool IsSliced() const { return _isSliced; }
     const SliceBorders& Borders() const { return _borders; }
+    /// In screen pixels. A soft picture, such as a glow, loses nothing by being stretched beyond it.
+    float LargestSide() const { return _largestSide; }
 
     /// The document, stretched to exactly this many pixels.
     std::string SvgSized(int width, int height) const;
@@ -40,6 +42,7 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     bool _isSliced = false;
     SliceBorders _borders;
+    float _largestSide = 4096;
 };
 
 } // namespace Orvane

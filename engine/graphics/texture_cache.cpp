@@ -16,14 +16,19 @@ constexpr float SMALLEST_TRANSIENT_SIDE = 16;
 /// Beyond this, a stretched raster is too blurred even in passing.
 constexpr float LARGEST_STRETCH = 1.6f;
 constexpr int SETTLE_FRAMES = 4;
-/// Sharpening can wait: a frame that has rasterised this much leaves the rest to the next.
-constexpr int PIXELS_PER_FRAME = 100'000;
+/// A frame that has rasterised this much leaves further sprites, and all sharpening, to the next.
+constexpr int PIXELS_PER_FRAME = 80'000;
+/// Reading a picture and tracing its curves takes about as long as filling this many pixels.
+constexpr int PIXELS_PER_RASTER = 4'000;
+/// A sprite of more pixels than this takes too much of a frame.
+constexpr float LARGEST_AT_ONCE = 30'000;
+constexpr float DRAFT_PIXELS = 10'000;
 
 constexpr int EVICTION_INTERVAL = 60;
 constexpr int TEXT_IDLE_FRAMES = 2 * 60;
 constexpr int SPRITE_IDLE_FRAMES = 60 * 60;
-/// Above this, sprites are dropped as soon as texts are.
-constexpr std::size_t BYTE_BUDGET = 20 << 20;
+/// While the rasters would fill more screens than this, sprites are dropped as soon as texts are.
+constexpr float BUDGET_IN_SCREENS = 4;
 
 std::size_t BytesOf(const PixelRect& area) {
     return sizeof(Pixel) * area.width * area.height;
@@ -46,17 +51,30 @@ void TextureCache::EndFrame() {
     if (_frame - _lastEviction >= EVICTION_INTERVAL) {
         _lastEviction = _frame;
         Evict(_texts, TEXT_IDLE_FRAMES);
-        Evict(_sprites, _bytes > BYTE_BUDGET ? TEXT_IDLE_FRAMES : SPRITE_IDLE_FRAMES);
+        const Vector2 screen = _device.ScreenSize();
+        const bool isOverBudget = _bytes > BUDGET_IN_SCREENS * screen.x * screen.y * sizeof(Pixel);
+        Evict(_sprites, isOverBudget ? TEXT_IDLE_FRAMES : SPRITE_IDLE_FRAMES);
     }
 }
 
 const Raster& TextureCache::OfSprite(const Sprite& sprite, Vector2 size, SpriteVariant variant) {
     Entry& entry = EntryOf(sprite, variant);
-    const Vector2 pixels = WholePixels(size);
-    Raster* found = FindUsable(entry, size, pixels);
-    Raster& raster = found ? *found : AddSprite(entry, sprite, pixels, variant);
-    raster.isExact = raster.isExact && std::max(size.x, size.y) <= LARGEST_SIDE;
-    return raster;
+    if (entry.coming.valid() &&
+        (_isStill || entry.coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        Add(entry, entry.coming.get());
+    }
+    const Vector2 wanted = glm::min(size, sprite.LargestSide());
+    const Vector2 pixels = WholePixels(wanted);
+    Raster* raster = FindUsable(entry, wanted, pixels);
+    if (!raster && !_isStill && _pixelsThisFrame >= PIXELS_PER_FRAME) {
+        return Largest(entry);
+    }
+    if (!raster) {
+        const bool isDueNow = _isStill || pixels.x * pixels.y <= LARGEST_AT_ONCE;
+        raster = isDueNow ? &Add(entry, Rasterize(sprite, pixels, variant)) : &StandIn(entry, sprite, pixels, variant);
+    }
+    raster->isExact = raster->isExact && wanted == size;
+    return *raster;
 }
 
 const Raster& TextureCache::OfTransientSprite(const Sprite& sprite, Vector2 size, SpriteVariant variant) {
@@ -64,7 +82,7 @@ const Raster& TextureCache::OfTransientSprite(const Sprite& sprite, Vector2 size
     const float side = std::exp2(std::ceil(std::log2(std::max({size.x, size.y, SMALLEST_TRANSIENT_SIDE}))));
     const Vector2 pixels = WholePixels(sprite.Size() * side / std::max(sprite.Size().x, sprite.Size().y));
     Raster* found = FindExact(entry, pixels);
-    Raster& raster = found ? *found : AddSprite(entry, sprite, pixels, variant);
+    Raster& raster = found ? *found : Add(entry, Rasterize(sprite, pixels, variant));
     raster.isExact = false;
     return raster;
 }
@@ -76,8 +94,8 @@ const Raster& TextureCache::OfText(const TextLayout& text, Color color, float sc
     if (const Raster* raster = FindUsable(entry, size, pixels)) {
         return *raster;
     }
-    const TextImage image = RasterizeText(text, _font, color, pixels.x / TEXT_SPAN);
-    return Add(entry, image.bitmap, pixels, image.area);
+    TextImage image = RasterizeText(text, _font, color, pixels.x / TEXT_SPAN);
+    return Add(entry, {std::move(image.bitmap), pixels, image.area});
 }
 
 TextureCache::Entry& TextureCache::EntryOf(const Sprite& sprite, SpriteVariant variant) {
@@ -134,7 +152,29 @@ bool TextureCache::HasSettled(Entry& entry, Vector2 size) {
     return false;
 }
 
-Raster& TextureCache::AddSprite(Entry& entry, const Sprite& sprite, Vector2 pixels, SpriteVariant variant) {
+Raster& TextureCache::StandIn(Entry& entry, const Sprite& sprite, Vector2 pixels, SpriteVariant variant) {
+    if (!entry.coming.valid()) {
+        entry.coming =
+            std::async(std::launch::async, &TextureCache::Rasterize, this, std::cref(sprite), pixels, variant);
+    }
+    if (entry.rasters.empty()) {
+        const Vector2 draft = WholePixels(pixels * std::sqrt(DRAFT_PIXELS / (pixels.x * pixels.y)));
+        Add(entry, Rasterize(sprite, draft, variant));
+    }
+    return Largest(entry);
+}
+
+Raster& TextureCache::Largest(Entry& entry) {
+    if (entry.rasters.empty()) {
+        return _blank;
+    }
+    Raster& largest = *std::ranges::max_element(entry.rasters, {}, [](const Raster& raster) { return raster.size.x; });
+    largest.isExact = false;
+    largest.lastUsed = _frame;
+    return largest;
+}
+
+TextureCache::Picture TextureCache::Rasterize(const Sprite& sprite, Vector2 pixels, SpriteVariant variant) const {
     Bitmap bitmap = _device.RasterizeSvg(sprite.SvgSized(static_cast<int>(pixels.x), static_cast<int>(pixels.y)));
     PixelRect area = PixelRect{0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)}.Intersection(
         {0, 0, bitmap.width, bitmap.height});
@@ -150,12 +190,13 @@ Raster& TextureCache::AddSprite(Entry& entry, const Sprite& sprite, Vector2 pixe
     if (variant.greyscale) {
         bitmap.Desaturate();
     }
-    return Add(entry, bitmap, pixels, area);
+    return {std::move(bitmap), pixels, area};
 }
 
-Raster& TextureCache::Add(Entry& entry, const Bitmap& bitmap, Vector2 pixels, const PixelRect& area) {
+Raster& TextureCache::Add(Entry& entry, const Picture& picture) {
+    const auto& [bitmap, pixels, area] = picture;
     ++_rasterizedCount;
-    _pixelsThisFrame += area.width * area.height;
+    _pixelsThisFrame += PIXELS_PER_RASTER + area.width * area.height;
     _bytes += BytesOf(area);
     return entry.rasters.emplace_back(area.IsEmpty() ? nullptr : _device.CreateTexture(bitmap), pixels, area, true,
                                       _frame);

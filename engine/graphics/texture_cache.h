@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,8 @@ struct Raster {
 
 /// Rasterises sprites and texts at the size they have on the screen. While a size keeps changing (a zoom, a popup
 /// springing open) the nearest raster is stretched; a sharp one is made once the size has come to rest.
+/// A large sprite is rasterised on another thread, and a coarse draft stands in for it meanwhile. A screen
+/// full of new sprites fills in over its first few frames.
 class TextureCache {
 public:
     /// A length in canvas pixels, by which the scale of a text is stated.
@@ -64,9 +67,17 @@ private:
         std::int64_t lastSeen = -1;
     };
 
+    /// A raster before it becomes a texture.
+    struct Picture {
+        Bitmap bitmap;
+        Vector2 size;
+        PixelRect area;
+    };
+
     struct Entry {
         std::vector<Raster> rasters;
         std::array<Wish, 4> wishes;
+        std::future<Picture> coming;
     };
     using Table = std::unordered_map<std::uint64_t, Entry>;
 
@@ -75,14 +86,20 @@ private:
     /// Null when a new raster is due.
     Raster* FindUsable(Entry& entry, Vector2 size, Vector2 pixels);
     bool HasSettled(Entry& entry, Vector2 size);
-    Raster& AddSprite(Entry& entry, const Sprite& sprite, Vector2 pixels, SpriteVariant variant);
-    Raster& Add(Entry& entry, const Bitmap& bitmap, Vector2 pixels, const PixelRect& area);
+    /// Orders the sharp raster, and gives the best there is so far.
+    Raster& StandIn(Entry& entry, const Sprite& sprite, Vector2 pixels, SpriteVariant variant);
+    /// Blank when the entry has none.
+    Raster& Largest(Entry& entry);
+    /// Changes nothing, so it is safe on any thread.
+    Picture Rasterize(const Sprite& sprite, Vector2 pixels, SpriteVariant variant) const;
+    Raster& Add(Entry& entry, const Picture& picture);
     void Evict(Table& table, std::int64_t idleFrames);
 
     IGraphicsDevice& _device;
     Font& _font;
     Table _sprites;
     Table _texts;
+    Raster _blank;
     std::int64_t _frame = -2;
     std::int64_t _lastEviction = 0;
     bool _isStill = true;

@@ -7,7 +7,9 @@
 namespace Orvane {
 namespace {
 
-constexpr int PAGE_SIDE = 2048;
+/// The first page holds all that a phone-sized window shows. The others are small, since making one holds up a frame.
+constexpr int FIRST_PAGE_SIDE = 2048;
+constexpr int PAGE_WIDTH = 1024;
 /// A picture larger than this gets a page of its own.
 constexpr int LARGEST_SHARED_HEIGHT = 512;
 constexpr int FRAME = 1;
@@ -43,15 +45,18 @@ Vector2 SdlAtlas::Region::Locate(Vector2 point) const {
 
 std::unique_ptr<SdlAtlas::Region> SdlAtlas::Add(const Bitmap& bitmap) {
     const Bitmap framed = Framed(bitmap);
-    const bool isShared = framed.width <= PAGE_SIDE && framed.height <= LARGEST_SHARED_HEIGHT;
+    const bool isShared = framed.height <= LARGEST_SHARED_HEIGHT;
     for (auto page = _pages.begin(); isShared && page != _pages.end(); ++page) {
         if (std::unique_ptr<Region> region = TryAdd(page, framed)) {
             return region;
         }
     }
-    const int width = isShared ? PAGE_SIDE : framed.width;
-    const int height = isShared ? PAGE_SIDE : ShelfPacker::ShelfHeight(framed.height);
-    TexturePointer texture(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    const int leastWidth = _pages.empty() ? FIRST_PAGE_SIDE : isShared ? PAGE_WIDTH : 0;
+    const int leastHeight = _pages.empty() ? FIRST_PAGE_SIDE : LARGEST_SHARED_HEIGHT;
+    const int width = std::max(framed.width, leastWidth);
+    const int height = std::max(ShelfPacker::ShelfHeight(framed.height), leastHeight);
+    TexturePointer texture(
+        SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) {
         Log::Error("Cannot make a texture of {}x{}: {}", width, height, SDL_GetError());
         return nullptr;

@@ -131,12 +131,12 @@ def glow(radius):
 
 def _pointers():
     save("ui/circle", 128, 128, dot(64, 64, 63, WHITE))
-    save("ui/glow", 256, 256, glow(128))
+    save("ui/glow", 256, 256, glow(128), largest=128)
     rays = "".join(
         polygon([(256, 256), polar(256, 256, 256, angle - 8), polar(256, 256, 256, angle + 8)], "url(#glow)", line=0)
         for angle in range(0, 360, 30)
     )
-    save("ui/sunburst", 512, 512, glow(256).partition("\n")[0] + rays)
+    save("ui/sunburst", 512, 512, glow(256).partition("\n")[0] + rays, largest=512)
     save(
         "ui/hand",
         150,

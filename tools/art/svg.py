@@ -151,11 +151,16 @@ def reline(shapes, factor):
     return re.sub(f'(?<=stroke="{INK}" stroke-width=")[\\d.]+', lambda width: _number(float(width[0]) * factor), shapes)
 
 
-def save(name, width, height, shapes, pivot=None, slices=None):
-    """Writes assets/art/<name>.svg. `pivot` is (x, y) in 0..1 with y up; `slices` is (left, top, right, bottom)."""
+def save(name, width, height, shapes, pivot=None, slices=None, largest=None):
+    """Writes assets/art/<name>.svg. `pivot` is (x, y) in 0..1 with y up; `slices` is (left, top, right, bottom).
+
+    A soft picture gives as `largest` the side in screen pixels beyond which it may be stretched.
+    """
     extras = f' data-pivot="{pivot[0]:.4g} {pivot[1]:.4g}"' if pivot else ""
     if slices:
         extras += f' data-slice="{" ".join(map(str, slices))}"'
+    if largest:
+        extras += f' data-largest="{largest}"'
     file = ART_FOLDER / f"{name}.svg"
     file.parent.mkdir(parents=True, exist_ok=True)
     file.write_text(

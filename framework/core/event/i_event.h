@@ -30,6 +30,7 @@ public:
     }
 
     virtual void BroadcastStartupEvent(IServiceProvider& inputValue) = 0;
+    std::size_t ListenerCount() { return EventMessenger().ListenerCount(); }
 
 private:
     virtual Messenger& EventMessenger() = 0;

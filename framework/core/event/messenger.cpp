@@ -4,6 +4,14 @@
 
 namespace Orvane::inline EventDomain {
 
+std::size_t Messenger::ListenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [eventType, list] : _eventTable) {
+        count += list->Count();
+    }
+    return count;
+}
+
 void Messenger::Cleanup() {
     _eventTable.clear();
 }

@@ -51,6 +51,8 @@ public:
         }
     }
 
+    /// Of all ids together; a number that keeps rising is a leak.
+    std::size_t ListenerCount() const;
     void Cleanup();
 
 private:
@@ -60,6 +62,7 @@ private:
     struct HandlerList {
         explicit HandlerList(TypeId handlerKind) : kind(handlerKind) {}
         virtual ~HandlerList() = default;
+        virtual std::size_t Count() const = 0;
 
         TypeId kind;
     };
@@ -67,6 +70,7 @@ private:
     template <class... Args>
     struct Handlers final : HandlerList {
         Handlers() : HandlerList(KIND<Args...>) {}
+        std::size_t Count() const override { return signal.Count(); }
 
         Signal<Args...> signal;
     };

@@ -112,7 +112,9 @@ void MenuFestivalButton::ReportFirstShowing(std::string_view storageKey, std::st
 
 void MenuFestivalButton::UpdateTimerLabel() {
     const TimeSpan remaining = _dateTimeToUse - _timeService->UtcNow();
-    const std::int64_t seconds = remaining.Ticks() / TimeSpan::TICKS_PER_SECOND;
+    std::int64_t seconds = remaining.Ticks() / TimeSpan::TICKS_PER_SECOND;
+    // Seconds are shown only in the last minute.
+    seconds -= remaining.TotalMinutes() >= 1 ? remaining.Seconds() : 0;
     if (std::exchange(_shownSeconds, seconds) != seconds) {
         _timerText->SetText(_userInterfaceService->FestivalTimeFormat(remaining));
     }
