@@ -22,6 +22,19 @@ public:
     Task<> WaitForLoading() override { NotImplemented(); }
     std::filesystem::path StorageRoot() const { NotImplemented(); }
 
+    template <class T>
+    void DeleteValue(std::string_view) {
+        NotImplemented();
+    }
+    template <class T>
+    void LoadingDefaultModelAsync(Action<T&>) {
+        NotImplemented();
+    }
+    template <class T>
+    Task<T*> LoadingDefaultModelAsync() {
+        NotImplemented();
+    }
+
 private:
     void LoadModel(std::string_view, bool, ModelFactory create, Action<IStorageItem&> onLoad) override {
         IStorageItem& model = *_models.emplace_back(create());

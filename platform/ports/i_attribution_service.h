@@ -19,6 +19,8 @@ public:
     virtual void Initialize(std::string_view developerKey, std::string_view applicationId) = 0;
     virtual void Start() = 0;
     virtual void SendEvent(std::string_view name, EventParameters parameters) = 0;
+    /// Writes to the service's own log.
+    virtual void WriteLog(std::string_view method, std::string_view message) = 0;
 };
 
 } // namespace Orvane

@@ -96,6 +96,28 @@ TEST_F(CardScreens, LeavingAChestByTheBackKeyAnnouncesItsCardsAndSpoilsNoLaterCh
     Stop();
 }
 
+TEST_F(CardScreens, AChestThatIsCoveredInMidAnimationCanStillBeOpened) {
+    StartIn(1);
+    Screens()
+        .ShowScreen<IChestScreen>("ChestScreen", ECanvasType::ScreenCanvas, EPreviousScreenAct::None)
+        ->SetData(EChestType::Common, {});
+    const auto interruptAfter = [&](double seconds) {
+        Wait(seconds);
+        Screens().ShowScreen("ShopResultDialog", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+        Screens().CloseScreen("ShopResultDialog", true);
+    };
+
+    // While the chest falls, while the first card rises, and before the cards are laid out.
+    interruptAfter(0.1);
+    Tap("ChestScreen");
+    interruptAfter(0.3);
+    for (int card = 0; card < 3; ++card) {
+        Tap("ChestScreen");
+    }
+    interruptAfter(1.2);
+    EXPECT_EQ(TapThroughChest(), 1);
+}
+
 TEST_F(CardScreens, ACardIsLevelledOnceForItsCardsAndGems) {
     StartIn(1);
     Heroes().AddCart("Delilah", 3);

@@ -1,4 +1,5 @@
 #include "engine/base/file_system.h"
+#include "framework/presentation/engagement/i_notification_handler.h"
 #include "framework/presentation/localize/i_localize.h"
 #include "tests/support/playtest_fixture.h"
 
@@ -45,6 +46,22 @@ TEST_F(EngagementTest, LeavingSchedulesFiveRemindersNoneAtNightAndReturningClear
     EXPECT_THAT(ReadFile("notifications.json"), HasSubstr("Mystère en cuisine"));
 
     Start();
+    EXPECT_THAT(ScheduledTimes(), ElementsAre());
+}
+
+TEST_F(EngagementTest, ANotificationIsMovedAndRemovedByItsIdAndAnIdThatIsNoNumberIsIgnored) {
+    Start();
+    auto& handler = Get<INotificationHandler>();
+    const auto onDay = [](int day) {
+        return NotificationData{.showTime = *DateTime::FromCalendar(2030, 1, day, 12, 0)};
+    };
+
+    handler.AddNotification("7", onDay(1));
+    handler.AddNotification("abc", onDay(2));
+    handler.UpdateNotification("7", onDay(3));
+    handler.RemoveNotification("abc");
+    EXPECT_THAT(ScheduledTimes(), ElementsAre("01-03T12:00"));
+    handler.RemoveNotification("7");
     EXPECT_THAT(ScheduledTimes(), ElementsAre());
 }
 

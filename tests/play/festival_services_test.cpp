@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
+#include "framework/presentation/ui/i_screen_stack.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/festival/festival_session_data.h"
 #include "game/data/quest/quest_data.h"
+#include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_festival_service.h"
 #include "game/services/abstraction/i_leaderboard_service.h"
@@ -25,7 +27,9 @@ protected:
                                       "BadHead": {"_bannerSprite": 7}})");
         Overlay("tables/festival/QuestsCollection.json", R"({"_collection": [
             {"type": "EmployeeCountQuest", "_workerCount": 3, "_reward": {"_rewardType": "Gem", "_count": 10}},
-            {"type": "ServeCustomerQuest", "_recipeCount": 9}]})");
+            {"type": "ServeCustomerQuest", "_recipeCount": 9},
+            {"type": "ServeCustomerQuest", "_recipeCount": 1,
+             "_reward": {"_rewardType": "Chest", "_chestType": "Common", "_count": 3}}]})");
         Start();
     }
 
@@ -161,6 +165,22 @@ TEST_F(FestivalServicesTest, AQuestCountsOnlyWhileListeningAndPaysOnce) {
     Restart();
     Quests().ClaimReward(0);
     EXPECT_EQ(State().gems, gems + 10);
+}
+
+TEST_F(FestivalServicesTest, AQuestsChestsOpenInTurnAndAQuitKeepsTheRest) {
+    Publish("one");
+    int opened = 0;
+    ListenToEvent<EEventType::OnScreenOpened>(
+        Get<IEvent>(),
+        Action<std::string_view>::Unowned([&](std::string_view screen) { opened += screen == "ChestScreen"; }));
+    Quests().GetQuestData(2);
+    Quests().ClaimReward(2);
+    Get<IScreenStack>().CloseScreen("ChestScreen", true);
+    Wait(1);
+    EXPECT_EQ(opened, 2);
+
+    Restart();
+    EXPECT_EQ(Get<IChestService>().ChestCount(), 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "engine/ui/label.h"
 #include "game/services/abstraction/i_off_sale_service.h"
+#include "game/services/abstraction/i_time_service.h"
 #include "game/services/abstraction/i_upgrade_service.h"
 #include "game/ui/shop/pack_offers_screen.h"
 #include "tests/play/shop_fixture.h"
@@ -67,6 +69,19 @@ TEST_F(OffersTest, AfterTwoDaysSomeOffersExpireAndTheOthersCostMore) {
     Run("tap 270 480");
     EXPECT_EQ(TopScreen(), "PackOffersResultScreen");
     EXPECT_EQ(Collect(), 2);
+}
+
+TEST_F(OffersTest, AnOfferThatRunsOutOnScreenShowsItsNewPrice) {
+    Start();
+    Offers().GivePackOffer(Starter);
+    Open("ShopScreen");
+    EXPECT_TRUE(Shows("1.99 USD"));
+
+    Get<ITimeService>().EndTime("Starter_offer");
+    Wait(2);
+    const SceneObject* price = GetEngine().Root().Find("ShopScreen/packOffer_Starter/buyButton/label");
+    EXPECT_TRUE(Shop().GetShopItemPrice("packOffer_Starter") > 1.99f);
+    EXPECT_EQ(price->GetBehaviour<Label>()->PlainText(), Shop().GetShopItemPriceString("packOffer_Starter"));
 }
 
 TEST_F(OffersTest, TheSaleMovesOnToTheNextTeamThatIsNotOwnedAndWrapsRound) {

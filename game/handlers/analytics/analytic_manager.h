@@ -22,6 +22,14 @@ public:
                     ITimerTask& timerTask, IRemoteService& remoteService, IAttributionService& attribution);
     void Initialization();
 
+    // For a conversion listener. The service is started without one.
+    void OnConversionDataSuccess(std::string_view data) { _attribution.WriteLog("OnConversionDataSuccess", data); }
+    void OnConversionDataFail(std::string_view error) { _attribution.WriteLog("OnConversionDataFail", error); }
+    void OnAppOpenAttribution(std::string_view /*data*/) {}
+    void OnAppOpenAttributionFailure(std::string_view error) {
+        _attribution.WriteLog("OnAppOpenAttributionFailure", error);
+    }
+
 private:
     void AttributionInitCheck();
     void InitializeAttribution();

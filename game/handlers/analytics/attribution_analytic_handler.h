@@ -16,6 +16,11 @@ public:
     void PurchaseShopPack(std::string_view purchaseId, std::string_view currencyId, double price,
                           std::string_view transactionId);
 
+    // The service only cares for money that was paid.
+    void PurchaseShopPack(std::string_view /*packId*/) {}
+    void ShopOpen(std::string_view /*location*/) {}
+    void ShopPackClick(std::string_view /*itemName*/, std::string_view /*location*/) {}
+
 private:
     void Send(std::string_view eventName, EventParameters parameters) override;
 

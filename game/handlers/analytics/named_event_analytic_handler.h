@@ -40,6 +40,11 @@ public:
     void AdRevenue(std::string_view adFormat, std::string_view adSource, std::string_view currency, double value,
                    std::string_view precision) final;
 
+    /// A restaurant cannot be failed, so no service has an event for it.
+    void LevelFailed(std::string_view, int, std::optional<int>) {}
+    /// Sends every pair under its name, however few there are.
+    void CustomEventWithFields(std::string_view eventName, EventParameters pairs) { Send(eventName, pairs); }
+
     void PurchaseStartSuccess(const PurchaseReport& purchase);
     void PurchaseStartFailed(std::string_view sku, std::string_view packName, std::string_view reason);
     void PurchaseSuccessResult(const PurchaseReport& purchase);

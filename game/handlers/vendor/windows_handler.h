@@ -23,6 +23,7 @@ public:
     void RateUs(Action<bool>) override {}
     void RefreshPruchases(std::string_view) override {}
     void Dispose() override {}
+    void SetProductId(std::string_view /*name*/, std::string_view /*newId*/) {}
 
 private:
     void OnPendingPurchasesFound() override { _eventHandler->UpdatePurchaseItems(_configuration->Products()); }

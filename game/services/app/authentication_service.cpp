@@ -23,14 +23,19 @@ void AuthenticationService::Authenticate(std::string_view uniqueUserId) {
     _resourceService.RequestAuthenticate(uniqueUserId, {this, &AuthenticationService::OnLoginAnswered});
 }
 
+void AuthenticationService::SetAuthenticated() {
+    _isAuthenticate = true;
+    BroadcastEvent<EEventType::OnUserAuthenticate>(_event);
+}
+
 void AuthenticationService::OnLoginAnswered(const std::string& playerId, EResourceFetchState state) {
-    _isAuthenticate = state == EResourceFetchState::Success;
-    if (!_isAuthenticate) {
+    if (state != EResourceFetchState::Success) {
+        _isAuthenticate = false;
         _nextReqeustTime = _engine.Clock().UtcNow() + RETRY_DELAY;
         return;
     }
     _backendPlayerId = playerId;
-    BroadcastEvent<EEventType::OnUserAuthenticate>(_event);
+    SetAuthenticated();
 }
 
 } // namespace Pellory

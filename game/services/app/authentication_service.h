@@ -26,6 +26,8 @@ public:
     bool CanAuthenticate() const override;
     const std::string& BackendPlayerId() const override { return _backendPlayerId; }
     void Authenticate(std::string_view uniqueUserId) override;
+    /// Counts the player as logged in and announces it, without asking the backend.
+    void SetAuthenticated();
 
 private:
     void OnLoginAnswered(const std::string& playerId, EResourceFetchState state);

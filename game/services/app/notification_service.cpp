@@ -20,6 +20,7 @@ void NotificationService::Initialization(IEvent& event, IVariableDatabase& varia
     _notificationViewData = variableDatabase.GetDataObject<NotificationViewData>(NotificationViewData::ASSET_NAME);
     if (!_notificationViewData || _notificationViewData->DataCount() < MIN_ITEM_COUNT) {
         Log::Error("{} needs {} items; no reminders are scheduled", NotificationViewData::ASSET_NAME, MIN_ITEM_COUNT);
+        _notificationViewData = nullptr;
         return;
     }
 
@@ -57,10 +58,20 @@ void NotificationService::SetNotifications() {
     SetNotification(TimeSpan::FromHours(168), 8, 8);
 }
 
+void NotificationService::SetTestNotification() {
+    if (_notificationViewData) {
+        AddNotification(_engine.Clock().UtcNow() + TimeSpan::FromSeconds(5), 3, _notificationViewData->DataCount() - 1);
+    }
+}
+
 void NotificationService::SetNotification(TimeSpan delay, int firstItem, int lastItem) {
+    AddNotification(DelayIfNeeded(_engine.Clock().UtcNow() + delay), firstItem, lastItem);
+}
+
+void NotificationService::AddNotification(DateTime showTime, int firstItem, int lastItem) {
     const auto index = static_cast<std::size_t>(_engine.Rng().Range(firstItem, lastItem + 1));
     const NotificationDataViewItem& item = _notificationViewData->Items()[index];
-    _engagement.SendNotification({.showTime = DelayIfNeeded(_engine.Clock().UtcNow() + delay),
+    _engagement.SendNotification({.showTime = showTime,
                                   .title = _localizeSystem->GetTermTranslation(item.notificationTitle),
                                   .context = _localizeSystem->GetTermTranslation(item.notificationContext)});
 }

@@ -28,11 +28,16 @@ public:
     void Initialization(IEvent& event, IVariableDatabase& variableDatabase, ILocalize& localize,
                         IPushMessaging& pushMessaging);
 
+    /// For trying out a device: one notification in a few seconds, whatever the hour.
+    void SetTestNotification();
+
 private:
     void ApplicationFocus(bool isFocus);
     void Prepare();
     void SetNotifications();
     void SetNotification(TimeSpan delay, int firstItem, int lastItem);
+    /// Shows one of the items, drawn at random.
+    void AddNotification(DateTime showTime, int firstItem, int lastItem);
     DateTime DelayIfNeeded(DateTime date) const;
     bool IsBadTime(DateTime date) const;
 

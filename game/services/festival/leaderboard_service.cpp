@@ -191,6 +191,7 @@ void LeaderboardService::OnFestivalStateChanged(EFestivalState state) {
         // A place seen during play wins nothing; the final board has to confirm it.
         _userPosition.reset();
         _userRankIndex = NO_RANK;
+        _userScore = 0;
     }
 }
 

@@ -7,19 +7,16 @@
 #include "game/data/common/event_extension.h"
 #include "game/data/festival/festival_session_data.h"
 #include "game/data/keys/analytic_keys.h"
+#include "game/data/keys/screen_names.h"
 #include "game/data/keys/variable_key.h"
 #include "game/data/models/quest_data_model.h"
 #include "game/data/quest/quest_base_class.h"
 #include "game/services/abstraction/i_chest_screen.h"
+#include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_gameplay_service.h"
 
 namespace Pellory {
-namespace {
-
-constexpr std::string_view QUEST_SCREEN = "FestivalQuestScreen";
-
-} // namespace
 
 QuestService::QuestService(IServiceProvider& serviceProvider, ICurrencyService& currencyService,
                            ITaskRunner& taskRunner, IEvent& event, IScreenStack& screenStack,
@@ -37,6 +34,8 @@ QuestService::QuestService(IServiceProvider& serviceProvider, ICurrencyService& 
     ListenToEvent<EEventType::OnFestivalStateChanged>(event, {this, &QuestService::OnFestivalStateChanged});
     ListenToEvent<EEventType::OnReceiveFestivalData>(event, {this, &QuestService::OnReceiveFestivalData});
     ListenToEvent<EEventType::OnFestivalQuestValueChanged>(event, {this, &QuestService::OnQuestValueChanged});
+    ListenToEvent<EEventType::OnApplicationStateChange>(event, {this, &QuestService::OnApplicationStateChange});
+    ListenToEvent<EEventType::OnApplicationQuit>(event, {this, &QuestService::SaveUnopenedChests});
 }
 
 void QuestService::Initialization(IVariableDatabase& variableDatabase) {
@@ -78,15 +77,17 @@ void QuestService::Pay(const RewardData& reward) {
         case ERewardType::Coin:
             _currencyService.AddCoinWithoutBooster(reward.CurrencyCarrier());
             BroadcastEvent<EEventType::AddCoinAnimation>(_event);
-            _screenStack.CloseScreen(QUEST_SCREEN, true);
+            _screenStack.CloseScreen(ScreenNames::FESTIVAL_QUEST, true);
             break;
         case ERewardType::Gem:
             _currencyService.AddGem(reward.Count());
             BroadcastEvent<EEventType::AddGemAnimation>(_event, reward.Count());
-            _screenStack.CloseScreen(QUEST_SCREEN, true);
+            _screenStack.CloseScreen(ScreenNames::FESTIVAL_QUEST, true);
             break;
         case ERewardType::Chest:
-            OpenChests(reward.ChestType(), reward.Count());
+            _boughtChestType = reward.ChestType();
+            _boughtQuantity = reward.Count();
+            OpenNextChest();
             break;
         case ERewardType::SpecialHero:
         case ERewardType::None:
@@ -94,15 +95,30 @@ void QuestService::Pay(const RewardData& reward) {
     }
 }
 
-void QuestService::OpenChests(EChestType chestType, int count) {
-    Action<> onClose;
-    if (count > 1) {
-        const Action<> openRest{this, [this, chestType, count] { OpenChests(chestType, count - 1); }};
-        onClose = {this, [this, openRest] { _taskRunner.DoNextFrame(openRest); }};
+void QuestService::OpenNextChest() {
+    if (_boughtQuantity < 1) {
+        return;
     }
     if (auto* screen = _screenStack.ShowScreen<IChestScreen>(IChestScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
                                                              EPreviousScreenAct::None)) {
-        screen->SetData(chestType, onClose);
+        const Action<> openNext{this, [this] { _taskRunner.DoNextFrame({this, &QuestService::OpenNextChest}); }};
+        screen->SetData(_boughtChestType, --_boughtQuantity > 0 ? openNext : Action<>());
+    }
+}
+
+void QuestService::SaveUnopenedChests() {
+    if (_boughtQuantity < 1) {
+        return;
+    }
+    for (; _boughtQuantity > 0; --_boughtQuantity) {
+        _chestService->AddChest(_boughtChestType);
+    }
+    _storageOperation->ForceSave();
+}
+
+void QuestService::OnApplicationStateChange(bool hasFocus) {
+    if (!hasFocus) {
+        SaveUnopenedChests();
     }
 }
 

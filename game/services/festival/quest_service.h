@@ -1,11 +1,13 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "framework/core/event/i_event.h"
 #include "framework/core/injection/i_service_provider.h"
 #include "framework/core/resource/i_variable_database.h"
 #include "framework/core/storage/i_storage.h"
+#include "framework/core/storage/i_storage_operation.h"
 #include "framework/core/task/i_task_runner.h"
 #include "framework/presentation/analytic/i_analytic.h"
 #include "framework/presentation/ui/i_screen_stack.h"
@@ -15,6 +17,7 @@
 
 namespace Pellory {
 
+class IChestService;
 class ICurrencyService;
 class IGameplayService;
 class QuestDataModel;
@@ -31,6 +34,7 @@ public:
                  IEvent& event, IScreenStack& screenStack, IGameplayService& gameplayService, IAnalytic& analytic,
                  IStorage& storage);
 
+    auto Injected() { return std::tie(_chestService, _storageOperation); }
     void Initialization(IVariableDatabase& variableDatabase);
 
     std::span<IQuestTask* const> AllQuests() const override { return _allQuests; }
@@ -40,7 +44,10 @@ public:
 
 private:
     void Pay(const RewardData& reward);
-    void OpenChests(EChestType chestType, int count);
+    void OpenNextChest();
+    /// Moves the chests still to come into the saved queue, where a quit cannot lose them.
+    void SaveUnopenedChests();
+    void OnApplicationStateChange(bool hasFocus);
 
     void OnLoadLevelDone();
     void OnFestivalStateChanged(EFestivalState state);
@@ -55,8 +62,13 @@ private:
     IGameplayService& _gameplayService;
     IAnalytic& _analytic;
 
+    IChestService* _chestService = nullptr;
+    IStorageOperation* _storageOperation = nullptr;
     QuestDataModel* _dataModel = nullptr;
     std::vector<IQuestTask*> _allQuests;
+    /// The chests of a claimed reward that are still to be opened.
+    int _boughtQuantity = 0;
+    EChestType _boughtChestType = EChestType::None;
 };
 
 } // namespace Pellory

@@ -13,6 +13,7 @@
 #include "game/data/common/event_extension.h"
 #include "game/data/keys/analytic_keys.h"
 #include "game/data/keys/pool_key.h"
+#include "game/data/keys/screen_names.h"
 #include "game/data/keys/variable_key.h"
 #include "game/data/models/hero_of_day_data_model.h"
 #include "game/data/shop/hero_pack_data.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr std::string_view FREE_REFRESH_TIME = "FREE_REFRESH_TIME";
 constexpr std::string_view HERO_PACKS_COLLECTION = "HeroPacksCollection";
-constexpr std::string_view HERO_OF_DAY_SCREEN = "HeroOfDayScreen";
 constexpr int CARDS_IN_ROW = 3;
 
 struct Deal {
@@ -109,7 +109,7 @@ bool RewardService::CanRefreshCards() const {
 
 void RewardService::RefreshHeroOfDay() {
     const IScreenItem* topScreen = _screenStack.LastScreen();
-    if (!topScreen || topScreen->ScreenName() != HERO_OF_DAY_SCREEN) {
+    if (!topScreen || topScreen->ScreenName() != ScreenNames::HERO_OF_DAY) {
         _canShowHeroOfDayBadge = true;
     }
     _dataModel->SetRefreshPrice(HeroOfDayDataModel::FIRST_REFRESH_PRICE);
@@ -242,7 +242,7 @@ void RewardService::CheckUnlockHeroOfDayButtonState(bool unlocked) {
 }
 
 void RewardService::OnScreenOpened(std::string_view screenName) {
-    if (screenName == HERO_OF_DAY_SCREEN) {
+    if (screenName == ScreenNames::HERO_OF_DAY) {
         _canShowHeroOfDayBadge = false;
     }
 }

@@ -1,5 +1,7 @@
 #include "game/ui/cards/card_choice_screen.h"
 
+#include "game/ui/shop/shop_screen.h"
+
 namespace Pellory {
 namespace {
 
@@ -39,7 +41,7 @@ void CardChoiceScreen::RebuildList() {
 
 void CardChoiceScreen::OnUnlockMoreButtonClicked() {
     _isBehindShop = true;
-    ScreenHandler()->ShowScreen("ShopScreen", ECanvasType::ScreenCanvas, EPreviousScreenAct::Queue);
+    ScreenHandler()->ShowScreen(ShopScreen::SCREEN_NAME, ECanvasType::ScreenCanvas, EPreviousScreenAct::Queue);
 }
 
 } // namespace Pellory

@@ -4,7 +4,7 @@
 #include "framework/presentation/audio/i_audio_effect.h"
 #include "framework/presentation/ui/base_screen_item.h"
 #include "game/ui/cards/hero_card.h"
-#include "game/ui/cards/pooled_cards.h"
+#include "game/ui/widgets/pooled_list.h"
 
 namespace Pellory {
 
@@ -50,7 +50,7 @@ private:
     IHeroService* _heroService = nullptr;
     IPool* _pool = nullptr;
     ILevelService* _levelService = nullptr;
-    PooledCards<HeroCard> _lastItems;
+    PooledList<HeroCard> _lastItems;
     bool _isHeroTab = true;
 };
 

@@ -59,8 +59,22 @@ void ChestScreen::SetData(EChestType chestType, Action<> onClose) {
     StartRoutine(ActivateButton());
 }
 
+void ChestScreen::OnShow(Action<> onClose, bool showAnimation) {
+    BaseScreenItem::OnShow(std::move(onClose), showAnimation);
+    if (_chestCartData.empty() || _claiming) {
+        return;
+    }
+    // Back from under another screen. Showing has stopped the routine that would have brought the tap hint.
+    if (_cartShow < _chestCartData.size()) {
+        ShowTapHint();
+    } else {
+        StartRoutine(ShowAllCart());
+    }
+}
+
 void ChestScreen::OnClose(float delay) {
     StopAllRoutines();
+    _chestCartData.clear();
     _tapToOpenLabel->SetActive(false);
     // Taken out first: the callback may open the next chest, which brings a callback of its own.
     const Action<> onChestClosed = std::exchange(_onChestClosed, nullptr);

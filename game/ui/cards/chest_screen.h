@@ -26,6 +26,7 @@ public:
     std::string_view ScreenName() const override { return SCREEN_NAME; }
     void InjectProperties(IServiceProvider& services) override;
     void SetData(EChestType chestType, Action<> onClose) override;
+    void OnShow(Action<> onClose, bool showAnimation) override;
     void OnClose(float delay) override;
 
 private:

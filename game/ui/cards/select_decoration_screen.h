@@ -2,8 +2,8 @@
 
 #include "game/data/common/e_decoration_type.h"
 #include "game/ui/cards/card_choice_screen.h"
-#include "game/ui/cards/pooled_cards.h"
 #include "game/ui/cards/select_decoration_card.h"
+#include "game/ui/widgets/pooled_list.h"
 
 namespace Pellory {
 
@@ -25,7 +25,7 @@ private:
     IDecorationService* _decorationService = nullptr;
     IChestService* _chestService = nullptr;
     IPool* _pool = nullptr;
-    PooledCards<SelectDecorationCard> _lastItems;
+    PooledList<SelectDecorationCard> _lastItems;
     EDecorationType _decorationType = EDecorationType::Blessing;
 };
 

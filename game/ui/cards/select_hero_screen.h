@@ -2,8 +2,8 @@
 
 #include "framework/presentation/audio/i_audio_effect.h"
 #include "game/ui/cards/card_choice_screen.h"
-#include "game/ui/cards/pooled_cards.h"
 #include "game/ui/cards/select_hero_card.h"
+#include "game/ui/widgets/pooled_list.h"
 
 namespace Pellory {
 
@@ -37,7 +37,7 @@ private:
     IEvent* _event = nullptr;
     IAnalytic* _analytic = nullptr;
     IChestService* _chestService = nullptr;
-    PooledCards<SelectHeroCard> _lastItems;
+    PooledList<SelectHeroCard> _lastItems;
     int _selectedSlotIndex = 0;
     EHeroSlotState _selectedSlotState = EHeroSlotState::Hidden;
 };

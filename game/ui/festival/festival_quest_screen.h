@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/image.h"
+#include "game/data/keys/screen_names.h"
 #include "game/ui/festival/festival_screen.h"
 
 namespace Pellory {
@@ -13,7 +14,7 @@ class TabController;
 /// The home of a running festival: one tab of quests, one for the leaderboard.
 class FestivalQuestScreen final : public FestivalScreen {
 public:
-    static constexpr std::string_view SCREEN_NAME = "FestivalQuestScreen";
+    static constexpr std::string_view SCREEN_NAME = ScreenNames::FESTIVAL_QUEST;
 
     std::string_view ScreenName() const override { return SCREEN_NAME; }
     void OnInitialized() override;

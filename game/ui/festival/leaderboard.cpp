@@ -1,8 +1,6 @@
 #include "game/ui/festival/leaderboard.h"
 
-#include <utility>
-
-#include "game/data/common/pool_extention.h"
+#include "game/data/common/ui_extension.h"
 #include "game/services/abstraction/i_authentication_service.h"
 #include "game/services/abstraction/i_leaderboard_service.h"
 #include "game/ui/festival/leaderboard_item.h"
@@ -12,7 +10,6 @@ namespace Pellory {
 namespace {
 
 constexpr int TOP_PLACES = 3;
-constexpr float TOAST_SECONDS = 1.5f;
 
 } // namespace
 
@@ -54,7 +51,7 @@ Action<ELeadboarState> Leaderboard::Expect(AnswerHandler onSuccess) {
                 if (state == ELeadboarState::Success) {
                     (this->*onSuccess)();
                 } else {
-                    _toast->ShowToast("Failed to get leaderboard", TOAST_SECONDS);
+                    _toast->ShowToast("Failed to get leaderboard", ToastExtension::TOAST_SECONDS);
                 }
             }};
 }
@@ -69,9 +66,8 @@ void Leaderboard::RequestTopLeaderboardDone() {
 }
 
 void Leaderboard::RequestPlayerLeaderboardDone() {
-    _rankInfo = &PoolExtention::Take<LeaderboardRankInfo>(*_pool, LeaderboardRankInfo::POOL_NAME);
-    _rankInfo->Object().SetParent(&_scrollView->Content());
-    _rankInfo->SetUI(*_leaderboardService, *_festivalService, *_userInterfaceService);
+    _rankInfo.Add(*_pool, _scrollView->Content())
+        .SetUI(*_leaderboardService, *_festivalService, *_userInterfaceService);
     CreateListOfLeaderboardItem(_leaderboardService->UserItems(), false, false);
     if (_ownItem) {
         _scrollView->ScrollTo(_ownItem->Object());
@@ -85,10 +81,8 @@ void Leaderboard::CreateListOfLeaderboardItem(std::span<const PlayerBoardData> i
             continue;
         }
         const bool isMe = entry.UserId() == playerId;
-        auto& item = PoolExtention::Take<LeaderboardItem>(*_pool, LeaderboardItem::POOL_NAME);
-        item.Object().SetParent(&_scrollView->Content());
+        LeaderboardItem& item = _items.Add(*_pool, _scrollView->Content());
         item.SetUI(entry, showReward, isMe);
-        _items.push_back(&item);
         if (isMe) {
             _ownItem = &item;
         }
@@ -96,14 +90,9 @@ void Leaderboard::CreateListOfLeaderboardItem(std::span<const PlayerBoardData> i
 }
 
 void Leaderboard::ReturnRows() {
-    for (LeaderboardItem* item : _items) {
-        PoolExtention::AddGameBehaviorEx(*_pool, *item, LeaderboardItem::POOL_NAME);
-    }
-    _items.clear();
+    _items.Clear(*_pool);
+    _rankInfo.Clear(*_pool);
     _ownItem = nullptr;
-    if (_rankInfo) {
-        PoolExtention::AddGameBehaviorEx(*_pool, *std::exchange(_rankInfo, nullptr), LeaderboardRankInfo::POOL_NAME);
-    }
 }
 
 } // namespace Pellory

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "engine/scene/behaviour.h"
 #include "engine/ui/scroll_view.h"
@@ -9,6 +8,7 @@
 #include "framework/presentation/ui/i_toast.h"
 #include "game/data/common/e_leadboar_state.h"
 #include "game/data/festival/player_board_data.h"
+#include "game/ui/widgets/pooled_list.h"
 
 namespace Pellory {
 
@@ -50,8 +50,8 @@ private:
 
     ScrollView* _scrollView = nullptr;
     SceneObject* _loadingPanel = nullptr;
-    std::vector<LeaderboardItem*> _items;
-    LeaderboardRankInfo* _rankInfo = nullptr;
+    PooledList<LeaderboardItem> _items;
+    PooledList<LeaderboardRankInfo> _rankInfo;
     LeaderboardItem* _ownItem = nullptr;
     int _visit = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/data/common/pool_extention.h"
 #include "game/services/abstraction/i_quest_service.h"
 #include "game/services/abstraction/i_quest_task.h"
 #include "game/ui/festival/quest_item.h"
@@ -18,23 +17,17 @@ void QuestPanel::Initialization(IServiceProvider& serviceProvider) {
 }
 
 void QuestPanel::ShowQuests() {
-    for (QuestItem* item : _questItems) {
-        PoolExtention::AddGameBehaviorEx(*_pool, *item, QuestItem::POOL_NAME);
-    }
-    _questItems.clear();
-
+    _questItems.Clear(*_pool);
     for (const IQuestTask* quest : _questService->AllQuests()) {
-        auto& item = PoolExtention::Take<QuestItem>(*_pool, QuestItem::POOL_NAME);
-        item.Object().SetParent(&_scrollView->Content());
-        item.SetData(*quest);
-        _questItems.push_back(&item);
+        _questItems.Add(*_pool, _scrollView->Content()).SetData(*quest);
     }
 
-    auto next = std::ranges::find_if(_questItems, &QuestItem::IsClaimable);
-    if (next == _questItems.end()) {
-        next = std::ranges::find_if_not(_questItems, &QuestItem::IsComplete);
+    const std::vector<QuestItem*>& rows = _questItems.Items();
+    auto next = std::ranges::find_if(rows, &QuestItem::IsClaimable);
+    if (next == rows.end()) {
+        next = std::ranges::find_if_not(rows, &QuestItem::IsComplete);
     }
-    if (next != _questItems.end()) {
+    if (next != rows.end()) {
         _scrollView->ScrollTo((*next)->Object());
     }
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/behaviour.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/core/injection/i_service_provider.h"
 #include "framework/core/pool/i_pool.h"
-#include "game/pellory.h"
+#include "game/ui/widgets/pooled_list.h"
 
 namespace Pellory {
 
@@ -26,7 +24,7 @@ private:
     IQuestService* _questService = nullptr;
     IPool* _pool = nullptr;
     ScrollView* _scrollView = nullptr;
-    std::vector<QuestItem*> _questItems;
+    PooledList<QuestItem> _questItems;
 };
 
 } // namespace Pellory

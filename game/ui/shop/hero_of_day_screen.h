@@ -4,6 +4,7 @@
 
 #include "framework/core/task/i_timer_task.h"
 #include "framework/presentation/ui/base_screen_item.h"
+#include "game/data/keys/screen_names.h"
 #include "game/ui/shop/wallet_labels.h"
 
 namespace Pellory {
@@ -15,7 +16,7 @@ class IRewardService;
 /// The day's six hero cards with their redraw, and the team packs below them.
 class HeroOfDayScreen final : public BaseScreenItem {
 public:
-    static constexpr std::string_view SCREEN_NAME = "HeroOfDayScreen";
+    static constexpr std::string_view SCREEN_NAME = ScreenNames::HERO_OF_DAY;
 
     std::string_view ScreenName() const override { return SCREEN_NAME; }
     bool HasBlackScreen() const override { return false; }

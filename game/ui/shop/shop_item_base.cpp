@@ -6,6 +6,7 @@
 #include "game/data/common/string_extension.h"
 #include "game/data/keys/analytic_keys.h"
 #include "game/services/abstraction/i_chest_service.h"
+#include "game/services/abstraction/i_gameplay_service.h"
 #include "game/services/abstraction/i_shop_service.h"
 
 namespace Pellory {
@@ -21,7 +22,7 @@ void ShopItemBase::Configure(const JsonView& settings) {
 }
 
 void ShopItemBase::Initialization(IServiceProvider& serviceProvider) {
-    serviceProvider.SetProperties(_shopService, _localize, _analytic, _chestService);
+    serviceProvider.SetProperties(_shopService, _localize, _analytic, _chestService, _gameplayService);
     RefreshPrice();
 }
 
@@ -31,7 +32,16 @@ void ShopItemBase::OnShow() {
 }
 
 void ShopItemBase::RefreshPrice() {
+    _sku = _shopService->GetShopItemSkuByName(_packName);
     _priceLabel->SetText(_shopService->GetShopItemPriceString(_packName));
+}
+
+bool ShopItemBase::IsInFestival() const {
+    return _gameplayService->CurrentGameplayType() == EGamplayType::Festival;
+}
+
+PackContents ShopItemBase::Items() const {
+    return _shopService->GetPurchaseItemsData(_packName);
 }
 
 void ShopItemBase::ShowContents() {
@@ -51,7 +61,7 @@ void ShopItemBase::ShowContents() {
 }
 
 VendorCurrencyItem ShopItemBase::FindLine(std::string_view idPrefix) const {
-    for (const VendorCurrencyItem& line : _shopService->GetPurchaseItemsData(_packName)) {
+    for (const VendorCurrencyItem& line : Items()) {
         if (line.CurrnecyId().starts_with(idPrefix)) {
             return line;
         }

@@ -15,6 +15,7 @@
 namespace Pellory {
 
 class IChestService;
+class IGameplayService;
 class IShopService;
 
 /// Shows one pack of the catalogue and starts its purchase. Granting it is the shop manager's work.
@@ -23,6 +24,9 @@ class ShopItemBase : public Behaviour {
 public:
     const std::string& PackName() const { return _packName; }
     const std::string& Sku() const { return _sku; }
+    Label& PriceLabel() const { return *_priceLabel; }
+    bool IsInFestival() const;
+    PackContents Items() const;
 
     virtual void Buy() = 0;
     virtual void Initialization(IServiceProvider& serviceProvider);
@@ -58,6 +62,7 @@ private:
     ILocalize* _localize = nullptr;
     IAnalytic* _analytic = nullptr;
     IChestService* _chestService = nullptr;
+    IGameplayService* _gameplayService = nullptr;
 };
 
 } // namespace Pellory

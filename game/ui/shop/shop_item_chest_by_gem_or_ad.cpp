@@ -11,6 +11,7 @@
 #include "game/services/abstraction/i_gift_service.h"
 #include "game/services/abstraction/i_level_service.h"
 #include "game/services/abstraction/i_shop_service.h"
+#include "game/ui/widgets/ad_marks.h"
 #include "game/ui/widgets/ad_report.h"
 
 namespace Pellory {
@@ -27,8 +28,7 @@ void ShopItemChestByGemOrAd::Configure(const JsonView& settings) {
     _payWithGemObj = Part("payWithGem");
     _payWithAdObj = Part("payWithAd");
     _notifIcon = OptionalPart("notifIcon");
-    _adIcon = Part("adIcon");
-    _adLoading = Part("adLoading");
+    _adMarks = Part<AdMarks>("payWithAd");
     _timerFiller = Part<Image>("timerPlace/fill");
     _timerLabel = Part<Label>("timerPlace/label");
 }
@@ -61,8 +61,7 @@ void ShopItemChestByGemOrAd::UpdateMode() {
     _payWithGemObj->SetActive(!_shouldPlayAd);
 
     const bool isAdReady = _advertiseService->IsAdAvailable();
-    _adIcon->SetActive(isAdReady);
-    _adLoading->SetActive(!isAdReady);
+    _adMarks->Show(isAdReady);
     if (_notifIcon) {
         _notifIcon->SetActive(_shouldPlayAd && isAdReady);
     }

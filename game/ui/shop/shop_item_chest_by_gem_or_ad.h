@@ -8,6 +8,7 @@
 
 namespace Pellory {
 
+class AdMarks;
 class IAdvertiseService;
 class IGiftService;
 class ILevelService;
@@ -29,8 +30,7 @@ private:
     SceneObject* _payWithGemObj = nullptr;
     SceneObject* _payWithAdObj = nullptr;
     SceneObject* _notifIcon = nullptr;
-    SceneObject* _adIcon = nullptr;
-    SceneObject* _adLoading = nullptr;
+    AdMarks* _adMarks = nullptr;
     Image* _timerFiller = nullptr;
     Label* _timerLabel = nullptr;
 

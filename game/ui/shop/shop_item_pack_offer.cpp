@@ -26,7 +26,6 @@ void ShopItemPackOfferBase::OnShow() {
     if (!std::exchange(_isCountingDown, true)) {
         _updateTask->RegisterUpdateTask({this, &ShopItemPackOfferBase::UpdateTimer});
     }
-    _timer->SetActive(_packOffersService->CanShowPackTimer(_offerType));
     UpdateTimer();
     RefreshPrice();
 }
@@ -38,6 +37,11 @@ void ShopItemPackOfferBase::OnClose() {
 }
 
 void ShopItemPackOfferBase::UpdateTimer() {
+    // The time may run out, and the price go up, while the player is looking.
+    if (const bool isTimed = _packOffersService->CanShowPackTimer(_offerType); isTimed != _timer->IsActiveSelf()) {
+        _timer->SetActive(isTimed);
+        RefreshPrice();
+    }
     _timerLabel->SetText(Utility::CustomTimerFormat(_packOffersService->GetRemainingTime(_offerType)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/log.h"
 #include "platform/local/analytics/event_file.h"
 #include "platform/ports/i_app_event_service.h"
 #include "platform/ports/i_attribution_service.h"
@@ -45,6 +46,7 @@ public:
     void Initialize(std::string_view, std::string_view) override {}
     void Start() override { _isStarted = true; }
     void SendEvent(std::string_view name, EventParameters parameters) override;
+    void WriteLog(std::string_view method, std::string_view message) override { Log::Info("{}: {}", method, message); }
 
     bool IsStarted() const { return _isStarted; }
 
