@@ -8,6 +8,7 @@
 #include "framework/core/task/i_update_task.h"
 #include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_currency_service.h"
+#include "game/services/abstraction/i_level_service.h"
 #include "tests/play/rough/rough_fixture.h"
 
 namespace Pellory::Testing {
@@ -90,16 +91,20 @@ protected:
             const std::string situation =
                 fmt::format("{} {} {}", state.restaurant.value_or(-1), fmt::join(state.screens, " "),
                             state.pointer.has_value() ? state.stations.size() : 0);
-            if (state.restaurant && seen.insert(situation).second) {
+            if (seen.insert(situation).second) {
                 Save();
-                moments.push_back({ReadSaves(), Progress(), state.now});
+                // Between two restaurants there are no stations to compare.
+                const std::string progress =
+                    state.restaurant ? Progress()
+                                     : fmt::format("restaurant {},", Get<ILevelService>().ActiveLevelIndex());
+                moments.push_back({ReadSaves(), progress, state.now});
             }
         };
         Get<IUpdateTask>().RegisterUpdateTask({this, look});
         play();
         for (const Moment& moment : moments) {
             Load(moment.files, moment.now);
-            EXPECT_EQ(Progress(), moment.progress);
+            EXPECT_THAT(Progress(), ::testing::StartsWith(moment.progress));
             ExpectPlayable();
         }
     }
@@ -142,6 +147,24 @@ TEST_F(InterruptedTest, AQuitAtAnyMomentKeepsProgress) {
         RenovateQuickly();
         Play(30);
     });
+}
+
+TEST_F(InterruptedTest, AQuitInAnyFrameOfTheStartKeepsProgress) {
+    Reach(EStage::Early);
+    Play(40);
+    const std::string progress = Progress();
+    Stop();
+    for (int frames = 0;; ++frames) {
+        Launch();
+        for (int frame = 0; frame < frames; ++frame) {
+            Session().StepFrame();
+        }
+        if (State().restaurant) {
+            break;
+        }
+        Stop();
+    }
+    EXPECT_EQ(Progress(), progress);
 }
 
 TEST_F(InterruptedTest, OfflineIncomeThatWasNotCollectedOutlivesAQuit) {

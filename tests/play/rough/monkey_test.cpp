@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
 #include "tests/play/rough/rough_fixture.h"
@@ -23,6 +24,9 @@ protected:
             }
             Act();
             Do("wait {}", _random.Pick(PAUSES));
+            if (step % 25 == 0) {
+                Session().StepFrame(true);
+            }
             const auto& wallet = Get<ICurrencyService>();
             EXPECT_TRUE(wallet.CoinCount().CheckValidation());
             EXPECT_GE(wallet.GemCount(), 0);
@@ -32,11 +36,14 @@ protected:
                 ExpectPlayable();
             }
         }
+        Restart();
+        EXPECT_FALSE(_log.Contains("cannot be")) << "A number that play has reached was taken for absurd";
     }
 
     void TearDown() override {
         if (HasFailure()) {
             fmt::print("Seed {}, last commands:\n{}\n", setup.seed, fmt::join(_history, "\n"));
+            fmt::print("Log:\n{}\n", fmt::join(_log.Lines(), "\n"));
         }
         RoughFixture::TearDown();
     }
@@ -123,6 +130,7 @@ private:
         }
     }
 
+    Log::Capture _log;
     Random _random{setup.seed};
     std::deque<std::string> _history;
 };
