@@ -40,7 +40,7 @@ def _panels():
     _sliced("card", 112, 112, _slab(112, 112, 30, WHITE, 10), 40, 40, 44)
     _sliced("pill", 112, 80, _slab(112, 80, 37, WHITE), 40, 39)
     _sliced("pill_dark", 80, 56, _slab(80, 56, 25, NAVY), 28, 27)
-    _sliced("toast", 112, 96, rect(0, 0, 112, 96, 40, INK, line=0, opacity=0.92), 44)
+    _sliced("toast", 112, 96, rect(0, 0, 112, 96, 40, INK, line=0), 44)
     _sliced(
         "input",
         96,
