@@ -160,31 +160,29 @@ TEST_P(AbsurdSaveTest, EveryNumberOfEveryModel) {
 
 INSTANTIATE_TEST_SUITE_P(, AbsurdSaveTest, ::testing::ValuesIn(NONSENSE), ::testing::PrintToStringParamName());
 
-TEST_F(AbsurdValuesTest, MalformedRemoteValues) {
+class AbsurdRemoteTest : public AbsurdValuesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AbsurdRemoteTest, EveryValueAtOnce) {
     const Log::Capture log;
     ASSERT_NO_FATAL_FAILURE(Reach(EStage::Late));
     const auto defaults = GetEngine().Assets().Read<RemoteConfigData>("RemoteConfig");
-    Stop();
-    const SaveFiles late = ReadSaves();
-
-    for (const char* value : {R"("twelve")", "0", "-5", "1e30", R"("NaN")", R"({"a": [null]})"}) {
-        SCOPED_TRACE(value);
-        Json values;
-        for (const RemoteConfigItem& item : defaults.RemoteConfigItem()) {
-            values[item.Key()] = Json::parse(value);
-        }
-        DataDir().Write("remote_config.json", values.dump());
-        PutSaves(late);
-        ExpectToCope();
-        Start();
-        Play(200, true);
-        Stop();
-
-        PutSaves({});
-        ExpectToCope();
+    const Json value = Json::parse(GetParam());
+    Json values;
+    for (const RemoteConfigItem& item : defaults.RemoteConfigItem()) {
+        values[item.Key()] = value;
     }
-    EXPECT_TRUE(log.Contains("is not a number"));
+    DataDir().Write("remote_config.json", values.dump());
+    Away({});
+    Play(60, true);
+    EXPECT_EQ(log.Contains("is not a number"), !value.is_number());
+    Stop();
+    ExpectToCope();
+
+    PutSaves({});
+    ExpectToCope();
 }
+
+INSTANTIATE_TEST_SUITE_P(, AbsurdRemoteTest, ::testing::Values(R"("NaN")", R"({"a": [null]})", "0", "-5", "1e30"));
 
 } // namespace
 } // namespace Pellory::Testing

@@ -60,6 +60,20 @@ protected:
         return fmt::format("'{}' --data-dir '{}'", (ProgramDir() / name).string(), DataDir().Path().string());
     }
 
+    /// Environment variables that leave the leak check nothing to find but the game's own leaks.
+    std::string WithoutOthersLeaks() const {
+#ifdef __SANITIZE_ADDRESS__
+        // SDL leaves a D-Bus message behind. The OpenGL driver leaks too, but is unloaded before it could be named.
+        scratch.Write("leaks", "leak:libdbus-1.so\n");
+        return fmt::format(
+            "LSAN_OPTIONS='suppressions={}:print_suppressions=0' SDL_RENDER_DRIVER=software "
+            "SDL_FRAMEBUFFER_ACCELERATION=0",
+            Scratch("leaks"));
+#else
+        return {};
+#endif
+    }
+
     TempDir scratch;
 };
 
@@ -112,7 +126,8 @@ TEST_F(RealProgramsTest, TheWindowTakesClicksAndClosingItSaves) {
     ASSERT_TRUE(Eventually([&] { return ReadScratch("display").ends_with('\n'); }, 20ms));
     const std::string onDisplay =
         fmt::format("exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 DISPLAY=:{}", Trim(ReadScratch("display")));
-    Process game(fmt::format("{} {} --size 540x960 2>'{}'", onDisplay, Program("pellory"), Scratch("errors")));
+    Process game(fmt::format("{} {} {} --size 540x960 2>'{}'", onDisplay, WithoutOthersLeaks(), Program("pellory"),
+                             Scratch("errors")));
 
     // The game runs in real time, so the clicks are repeated until a save shows that they have worked.
     std::string xdotool = onDisplay + " timeout 120 xdotool search --sync --onlyvisible --name Pellory";

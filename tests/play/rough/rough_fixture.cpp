@@ -65,12 +65,15 @@ void RoughFixture::RenovateQuickly() {
 
 bool RoughFixture::JoinFestival() {
     constexpr std::string_view BUTTON = "MainMenuScreen/festivalButton";
-    for (int tries = 0; tries < 10 && State().mode != EGamplayType::Festival; ++tries) {
+    for (int tries = 0; tries < 25 && State().mode != EGamplayType::Festival; ++tries) {
         if (CanTap("EnterFestivalScreen/joinButton")) {
             Tap("EnterFestivalScreen/joinButton");
         } else if (CanTap(BUTTON)) {
             Tap(BUTTON);
+        } else if (tries % 2 == 0) {
+            Session().Back();
         } else {
+            // For what the back key does not close.
             Play(2);
         }
         Wait(1);
