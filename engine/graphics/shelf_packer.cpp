@@ -37,7 +37,8 @@ std::optional<PixelRect> ShelfPacker::Allocate(int width, int height) {
 }
 
 void ShelfPacker::Free(const PixelRect& area) {
-    std::erase_if(std::ranges::find(_shelves, area.y, &Shelf::top)->taken, [&](Span span) { return span.left == area.x; });
+    std::erase_if(std::ranges::find(_shelves, area.y, &Shelf::top)->taken,
+                  [&](Span span) { return span.left == area.x; });
     for (std::size_t i = _shelves.size() - 1; i > 0; --i) {
         if (_shelves[i].taken.empty() && _shelves[i - 1].taken.empty()) {
             _shelves[i - 1].height += _shelves[i].height;

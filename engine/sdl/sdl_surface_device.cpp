@@ -8,7 +8,8 @@
 namespace Orvane {
 namespace {
 
-/// Sampling a hair off the pixel's centre leaves no pixel exactly on an edge, to be filled by both triangles or neither.
+/// Sampling a hair off the pixel's centre leaves no pixel exactly on an edge, to be filled by both triangles or
+/// neither.
 constexpr Vector2 SAMPLE_POINT{0.5013f, 0.5029f};
 
 struct SurfaceTexture final : ITexture {
@@ -67,7 +68,8 @@ std::unique_ptr<ITexture> SdlSurfaceDevice::CreateTexture(const Bitmap& bitmap) 
     texture->picture = bitmap;
     texture->isOpaque = bitmap.IsOpaque();
     // The software renderer's fast paths need the screen's own channel order.
-    const SurfacePointer converted(SDL_ConvertSurfaceFormat(ViewAsSurface(texture->picture).get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const SurfacePointer converted(
+        SDL_ConvertSurfaceFormat(ViewAsSurface(texture->picture).get(), SDL_PIXELFORMAT_ARGB8888, 0));
     texture->handle.reset(SDL_CreateTextureFromSurface(_renderer.get(), converted.get()));
     if (!texture->handle) {
         Log::Error("Cannot make a texture of {}x{}: {}", bitmap.width, bitmap.height, SDL_GetError());
@@ -118,7 +120,8 @@ void SdlSurfaceDevice::DrawFan(ITexture* texture, std::span<const Vertex> vertic
     }
 }
 
-void SdlSurfaceDevice::FillTriangle(const Bitmap& picture, const Vertex& a, const Vertex& b, const Vertex& c, Pixel tint) {
+void SdlSurfaceDevice::FillTriangle(const Bitmap& picture, const Vertex& a, const Vertex& b, const Vertex& c,
+                                    Pixel tint) {
     const Vector2 toB = b.position - a.position;
     const Vector2 toC = c.position - a.position;
     const float area = Cross(toB, toC);
@@ -128,7 +131,8 @@ void SdlSurfaceDevice::FillTriangle(const Bitmap& picture, const Vertex& a, cons
     const Vector2 clipLow(_clip.x, _clip.y);
     const Vector2 clipHigh(_clip.Right(), _clip.Bottom());
     const glm::ivec2 low = glm::clamp(glm::min(a.position, glm::min(b.position, c.position)), clipLow, clipHigh);
-    const glm::ivec2 high = glm::clamp(glm::max(a.position, glm::max(b.position, c.position)) + 1.0f, clipLow, clipHigh);
+    const glm::ivec2 high =
+        glm::clamp(glm::max(a.position, glm::max(b.position, c.position)) + 1.0f, clipLow, clipHigh);
     for (int y = low.y; y < high.y; ++y) {
         Uint32* row = static_cast<Uint32*>(_surface->pixels) + y * _surface->pitch / sizeof(Uint32);
         for (int x = low.x; x < high.x; ++x) {

@@ -90,11 +90,13 @@ void SdlWindowDevice::FillRect(const PixelRect& area, Pixel color) {
 void SdlWindowDevice::DrawFan(ITexture* texture, std::span<const Vertex> vertices, Pixel tint) {
     const SdlAtlas::Region& region = texture ? static_cast<const SdlAtlas::Region&>(*texture) : *_white;
     const Rect clip{Vector2(_clip.x, _clip.y), Vector2(_clip.Right(), _clip.Bottom())};
-    const bool needsClip = clip.Size() != ScreenSize() &&
-                           !std::ranges::all_of(vertices, [&](const Vertex& vertex) { return clip.Contains(vertex.position); });
+    const bool needsClip = clip.Size() != ScreenSize() && !std::ranges::all_of(vertices, [&](const Vertex& vertex) {
+                               return clip.Contains(vertex.position);
+                           });
     const auto inPixels = [&](std::size_t i) { return Vertex{vertices[i].position, vertices[i].uv * region.Size()}; };
     for (std::size_t i = 2; i < vertices.size(); ++i) {
-        AddTriangle(region, needsClip ? std::optional(_clip) : std::nullopt, inPixels(0), inPixels(i - 1), inPixels(i), tint);
+        AddTriangle(region, needsClip ? std::optional(_clip) : std::nullopt, inPixels(0), inPixels(i - 1), inPixels(i),
+                    tint);
     }
 }
 

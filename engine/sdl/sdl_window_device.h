@@ -38,8 +38,8 @@ private:
     };
 
     /// The `uv` of these vertices is in the region's pixels.
-    void AddTriangle(const SdlAtlas::Region& region, const std::optional<PixelRect>& clip, const Vertex& a, const Vertex& b,
-                     const Vertex& c, Pixel tint);
+    void AddTriangle(const SdlAtlas::Region& region, const std::optional<PixelRect>& clip, const Vertex& a,
+                     const Vertex& b, const Vertex& c, Pixel tint);
 
     SDL_Window& _window;
     RendererPointer _renderer;

@@ -25,7 +25,9 @@ public:
     void OnVideoLoaded() override { NotImplemented(); }
     void OnVideoLoadFailed(EAdState, int, std::string_view) override { NotImplemented(); }
     void OnVideoOpen(std::string_view, std::string_view) override { NotImplemented(); }
-    void OnVideoPaidData(std::string_view, std::string_view, std::int64_t, std::string_view) override { NotImplemented(); }
+    void OnVideoPaidData(std::string_view, std::string_view, std::int64_t, std::string_view) override {
+        NotImplemented();
+    }
     void OnVideoReward(bool) override { NotImplemented(); }
     void OnVideoShowFailed(EAdState, int, std::string_view) override { NotImplemented(); }
     void IncreaseHeroSlotWatchedAdCount(int, int) override { NotImplemented(); }

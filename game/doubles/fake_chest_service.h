@@ -24,7 +24,9 @@ public:
     std::vector<EChestType> GetChestTypes() const override { NotImplemented(); }
     void ShowChestByAds() override { NotImplemented(); }
     DateTime CalculateAdvertiseChestReadyDate() const override { NotImplemented(); }
-    const ChestCardBaseData* GetRandomCart(std::span<const std::string>, const Pellory::ChestCardData&) override { NotImplemented(); }
+    const ChestCardBaseData* GetRandomCart(std::span<const std::string>, const Pellory::ChestCardData&) override {
+        NotImplemented();
+    }
     void AddChest(EChestType) override { NotImplemented(); }
     void UseLastChest() override { NotImplemented(); }
     EChestType LastChestType() const override { NotImplemented(); }

@@ -22,8 +22,8 @@ void FakeLeaderboardService::SubmitScore(int, bool forceUpdate) {
 
 void FakeLeaderboardService::RequestCurrentFestivalAroundPlayerLeaderboard(Action<ELeadboarState> onDone) {
     _userList = {
-        {"1000", "Player1", 6500, 4}, {"1001", "Player2", 6400, 5}, {"1002", "Player3", 6300, 6},
-        {"1003", "Player4", 6200, 7}, {"1005", "Player5", 6100, 8}, {"1006", "Player6", 6000, 9},
+        {"1000", "Player1", 6500, 4},  {"1001", "Player2", 6400, 5},    {"1002", "Player3", 6300, 6},
+        {"1003", "Player4", 6200, 7},  {"1005", "Player5", 6100, 8},    {"1006", "Player6", 6000, 9},
         {"1007", "Player7", 5900, 10}, {UserId(), "Player7", 5900, 11},
     };
     onDone(ELeadboarState::Success);

@@ -19,12 +19,12 @@
 #include "game/scene/npc/navigation_manager.h"
 #include "game/scene/npc/npc_mover.h"
 #include "game/scene/npc/staff.h"
+#include "game/scene/npc/wardrobe.h"
 #include "game/scene/production/food.h"
 #include "game/scene/production/food_maker.h"
 #include "game/scene/production/food_maker_group.h"
 #include "game/scene/production/food_table.h"
 #include "game/scene/production/gift_box.h"
-#include "game/scene/npc/wardrobe.h"
 
 namespace Pellory {
 

@@ -25,7 +25,8 @@ public:
     virtual ~IPaymentGateway() = default;
 
     /// The page returns to the game through `scheme` and `host`. The listener must outlive its use here.
-    virtual void Initialize(std::string_view requestPayUrl, std::string_view applicationIdentifier, std::string_view scheme, std::string_view host, IPaymentGatewayListener& listener) = 0;
+    virtual void Initialize(std::string_view requestPayUrl, std::string_view applicationIdentifier,
+                            std::string_view scheme, std::string_view host, IPaymentGatewayListener& listener) = 0;
     virtual void StartPurchase(std::string_view sku, std::string_view authorization) = 0;
 };
 

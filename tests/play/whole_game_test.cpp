@@ -47,7 +47,8 @@ private:
         const auto earlier = std::exchange(_stays, {});
         for (const Behaviour* figure : FiguresWithBusiness()) {
             Stay& stay = _stays[figure] = {figure->Object().Position()};
-            if (const auto last = earlier.find(figure); last != earlier.end() && last->second.position == stay.position) {
+            if (const auto last = earlier.find(figure);
+                last != earlier.end() && last->second.position == stay.position) {
                 stay.seconds = last->second.seconds + 1;
             }
             if (stay.seconds > PATIENCE_SECONDS) {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Orvane::inline UIDomain {
 
 /// Marks a game's receiver of interface input.

@@ -14,7 +14,8 @@ constexpr int PAYMENT_REQUEST_ERROR_STATE = 20;
 
 void GatewayAndroidHandler::OnProductsLoaded() {
     if (_paymentServer) {
-        _gateway.Initialize(_paymentServer->RequestPayUrl(), _device.ApplicationIdentifier(), "app", "paymentresult", *this);
+        _gateway.Initialize(_paymentServer->RequestPayUrl(), _device.ApplicationIdentifier(), "app", "paymentresult",
+                            *this);
     }
 }
 

@@ -37,7 +37,8 @@ void PaymentServerMarketHandler::FetchUnconsumePurchases() {
 Task<> PaymentServerMarketHandler::Fetch() {
     _isFetching = true;
     try {
-        const auto request = _paymentServer->TryGetUnconsumePurchase(_device.ApplicationIdentifier(), EMarketProvider::Gateway);
+        const auto request =
+            _paymentServer->TryGetUnconsumePurchase(_device.ApplicationIdentifier(), EMarketProvider::Gateway);
         _pending = co_await request;
     } catch (const std::exception& error) {
         Log::Warning("Pending purchases could not be fetched: {}", error.what());
@@ -65,10 +66,12 @@ Task<> PaymentServerMarketHandler::Consume(std::string sku, std::string purchase
     // A payment for a product that this version cannot deliver stays on the server, so the money is not lost.
     const VendorPurchaseItem* product = GetProductNameById(sku);
     if (product) {
-        const Task<int> request = _paymentServer->TryToConsumePayment(_device.ApplicationIdentifier(), purchaseToken, EMarketProvider::Gateway);
+        const Task<int> request = _paymentServer->TryToConsumePayment(_device.ApplicationIdentifier(), purchaseToken,
+                                                                      EMarketProvider::Gateway);
         const int status = co_await request;
         if (status == HTTP_OK) {
-            _eventHandler->PurchasedSuccessful(*product, CURRENCY_CODE, StoreConventions::PurchaseTime(_engine.Clock().UtcNow()), purchaseToken);
+            _eventHandler->PurchasedSuccessful(*product, CURRENCY_CODE,
+                                               StoreConventions::PurchaseTime(_engine.Clock().UtcNow()), purchaseToken);
             co_return;
         }
     }

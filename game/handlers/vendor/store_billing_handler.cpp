@@ -83,7 +83,8 @@ void StoreBillingHandler::ProcessPurchase(const StoreTransaction& transaction) {
         Log::Info("ProcessPurchase: PASS. Product: '{}'", product.id);
         if (product.kind != EStoreProductKind::Subscription) {
             _eventHandler->PurchasedSuccessful(*item, product.isoCurrencyCode,
-                                               StoreConventions::PurchaseTime(_engine.Clock().UtcNow()), transaction.id);
+                                               StoreConventions::PurchaseTime(_engine.Clock().UtcNow()),
+                                               transaction.id);
         }
     } else {
         Log::Warning("ProcessPurchase: FAIL. Unrecognized product: '{}'", product.id);

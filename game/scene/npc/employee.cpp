@@ -7,6 +7,7 @@
 #include "game/scene/npc/figure.h"
 #include "game/scene/npc/figure_clips.h"
 #include "game/scene/npc/npc_mover.h"
+#include "game/scene/npc/wardrobe.h"
 #include "game/scene/npc/way_finders.h"
 #include "game/services/abstraction/i_booster_service.h"
 #include "game/services/abstraction/i_hero_service.h"
@@ -15,7 +16,6 @@
 #include "game/services/abstraction/i_remote_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
 #include "game/ui/widgets/timer_bar.h"
-#include "game/scene/npc/wardrobe.h"
 
 namespace Pellory {
 namespace {
@@ -129,8 +129,7 @@ float Employee::BaseSpeed() const {
 }
 
 void Employee::SetSpeed() {
-    float speed = _heroService->GetHeroWorkerSpeed(_attachedHero) * BaseSpeed() *
-                  _restaurantsService->WaiterSpeed();
+    float speed = _heroService->GetHeroWorkerSpeed(_attachedHero) * BaseSpeed() * _restaurantsService->WaiterSpeed();
     if (_boosterService->GetWorkerSpeedBooster()) {
         speed *= _remoteService->GetFloatValue(RemoteConfigKey::InvestorSpeedOfferWorkerMulti);
     }

@@ -1,6 +1,5 @@
 #include "game/ui/widgets/nearby_part.h"
 
-
 namespace Pellory {
 
 SceneObject& FindNearbyPart(const SceneObject& widget, const JsonView& name) {

@@ -9,7 +9,8 @@ class Image;
 
 namespace Pellory {
 
-/// A progress bar in the world, hidden while idle. Its "root" follows the object named by `point`, or else the bar's own.
+/// A progress bar in the world, hidden while idle. Its "root" follows the object named by `point`, or else the bar's
+/// own.
 class TimerBar final : public Behaviour, public ITimerBar {
 public:
     void SetValue(float waitTime, Action<> onTimeReached, bool isBoosted) override;

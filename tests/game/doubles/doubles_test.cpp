@@ -22,7 +22,8 @@ template <class... Doubles>
 constexpr bool ARE_COMPLETE = (!std::is_abstract_v<Doubles> && ...);
 
 // Nothing else makes these, so an operation added to a contract would go unnoticed.
-static_assert(ARE_COMPLETE<FakeAdvertiseService, FakeFestivalService, FakeResourceService, FakeRestaurantService, FakeTimeService>);
+static_assert(ARE_COMPLETE<FakeAdvertiseService, FakeFestivalService, FakeResourceService, FakeRestaurantService,
+                           FakeTimeService>);
 
 TEST(Doubles, GiveTheirFixedAnswersAndRefuseTheRest) {
     FakeCurrencyService currency;
@@ -40,10 +41,11 @@ TEST(Doubles, GiveTheirFixedAnswersAndRefuseTheRest) {
 TEST(Doubles, TheStorageInitialisesAModelOnlyAfterHandingItOver) {
     FakeStorageSystem storage;
     QuestDataModel* loaded = nullptr;
-    storage.LoadingModelAsync<QuestDataModel>("any", false, Action<QuestDataModel&>::Unowned([&](QuestDataModel& model) {
-        EXPECT_TRUE(model.IsInvalid());
-        loaded = &model;
-    }));
+    storage.LoadingModelAsync<QuestDataModel>("any", false,
+                                              Action<QuestDataModel&>::Unowned([&](QuestDataModel& model) {
+                                                  EXPECT_TRUE(model.IsInvalid());
+                                                  loaded = &model;
+                                              }));
     ASSERT_TRUE(loaded);
     EXPECT_FALSE(loaded->IsInvalid());
     EXPECT_TRUE(storage.LoadingModelAsync<QuestDataModel>("any", false).Result()->IsInvalid());

@@ -27,16 +27,24 @@ public:
         return fetch.GetTask();
     }
 
-    void Initialize(std::string_view url, std::string_view, std::string_view, std::string_view, IPaymentGatewayListener& listener) override {
+    void Initialize(std::string_view url, std::string_view, std::string_view, std::string_view,
+                    IPaymentGatewayListener& listener) override {
         Note(fmt::format("connect {}", url));
         plugin = &listener;
     }
-    void StartPurchase(std::string_view sku, std::string_view authorization) override { Note(fmt::format("start {} {}", sku, authorization)); }
+    void StartPurchase(std::string_view sku, std::string_view authorization) override {
+        Note(fmt::format("start {} {}", sku, authorization));
+    }
 
-    void PurchasedSuccessful(const VendorPurchaseItem& item, std::string_view, std::int64_t, std::string_view) override { Note("bought " + item.Name()); }
+    void PurchasedSuccessful(const VendorPurchaseItem& item, std::string_view, std::int64_t,
+                             std::string_view) override {
+        Note("bought " + item.Name());
+    }
     void PurchasedFailed(int, std::string_view, std::string_view sku) override { Note(fmt::format("failed {}", sku)); }
     void UserCancelPurchase(std::string_view, std::string_view sku) override { Note(fmt::format("cancelled {}", sku)); }
-    void OnError(int state, std::string_view error, std::string_view) override { Note(fmt::format("{} {}", state, error)); }
+    void OnError(int state, std::string_view error, std::string_view) override {
+        Note(fmt::format("{} {}", state, error));
+    }
     void ConsumeFailed(std::string_view sku, std::string_view) override { Note(fmt::format("not consumed {}", sku)); }
     void UpdatePurchaseItems(std::span<const VendorPurchaseItem>) override { Note("pending"); }
     void OnPurchaseItemUpdate(std::span<const VendorPurchaseItem>) override {}
@@ -97,7 +105,8 @@ TEST_F(PaymentServerMarkets, PendingPurchasesAreFetchedOnceAndResolvedLastFirst)
     for (int i = 0; i < 4; ++i) {
         market.ResolveLastUnconsumePurchase();
     }
-    EXPECT_THAT(outside.TakeNotes(), ElementsAre("consume paid", "bought Gems", "consume refused", "not consumed gems", "not consumed moon", "not consumed "));
+    EXPECT_THAT(outside.TakeNotes(), ElementsAre("consume paid", "bought Gems", "consume refused", "not consumed gems",
+                                                 "not consumed moon", "not consumed "));
 }
 
 TEST_F(PaymentServerMarkets, TheGatewayDeliversOnlyWhatTheServerConsumed) {
@@ -114,7 +123,8 @@ TEST_F(PaymentServerMarkets, TheGatewayDeliversOnlyWhatTheServerConsumed) {
     outside.plugin->OnPurchaseSucceed(R"({"sku": "gems", "authority": "paid"})");
     outside.plugin->OnPurchaseCancel("gems");
     outside.plugin->PaymentRequestError("no route");
-    EXPECT_THAT(outside.TakeNotes(), ElementsAre("consume refused", "not consumed gems", "consume paid", "bought Gems", "cancelled gems", "20 no route"));
+    EXPECT_THAT(outside.TakeNotes(), ElementsAre("consume refused", "not consumed gems", "consume paid", "bought Gems",
+                                                 "cancelled gems", "20 no route"));
 }
 
 } // namespace
