@@ -15,6 +15,7 @@
 #include "game/scene/npc/customer_path.h"
 #include "game/scene/npc/customer_randomizer_tcp.h"
 #include "game/scene/npc/customer_view.h"
+#include "game/scene/npc/edge_fade.h"
 #include "game/scene/npc/figure.h"
 #include "game/scene/npc/navigation_manager.h"
 #include "game/scene/npc/npc_mover.h"
@@ -38,6 +39,7 @@ void RegisterRestaurantBehaviours(BehaviourRegistry& registry) {
     registry.Add<CustomerRandomizerTcp>("CustomerRandomizerTcp");
     registry.Add<CustomerView>("CustomerView");
     registry.Add<DecorationManager>("DecorationManager");
+    registry.Add<EdgeFade>("EdgeFade");
     registry.Add<Figure>("Figure");
     registry.Add<FigureLayer>("FigureLayer");
     registry.Add<Food>("Food");

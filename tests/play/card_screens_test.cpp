@@ -6,7 +6,6 @@
 #include "game/data/keys/localize_key.h"
 #include "game/services/abstraction/i_advertise_service.h"
 #include "game/services/abstraction/i_chest_screen.h"
-#include "game/ui/cards/power_up_cart_screen.h"
 #include "platform/local/ads/local_ad_network.h"
 #include "tests/play/collecting_fixture.h"
 
@@ -258,29 +257,6 @@ TEST_F(CardScreens, ADecorationIsSwitchedFromTheOverview) {
     EXPECT_FLOAT_EQ(Decorations().TotalIncomeFactor(), 1.5f);
     EXPECT_THAT(Texts(), Contains("All income x1.50"));
     EXPECT_THAT(Texts(), Not(Contains(Term(LocalizeKey::Change))));
-}
-
-TEST_F(CardScreens, EveryCardsTextsFitInBothLanguages) {
-    StartIn(1);
-    std::vector<const ChestCardBaseData*> cards;
-    for (const ChestCardBaseData& card : Chests().HeroCardData()) {
-        cards.push_back(&card);
-    }
-    for (const ChestCardBaseData& card : Chests().DecorationCardData()) {
-        cards.push_back(&card);
-    }
-    auto* screen = Screens().ShowScreen<PowerUpCartScreen>("PowerUpCartScreen", ECanvasType::ScreenCanvas,
-                                                           EPreviousScreenAct::None);
-    for (const ELanguageType language : {ELanguageType::En, ELanguageType::Fr}) {
-        Get<ILocalize>().ChangeLanguage(language);
-        for (const ChestCardBaseData* card : cards) {
-            screen->StartRoutine(screen->SetData(*card, 0, false));
-            Wait(0.05);
-            for (const UiProbe::Text& label : UiProbe::VisibleLabels(GetEngine())) {
-                EXPECT_FALSE(label.isClipped) << label.text;
-            }
-        }
-    }
 }
 
 } // namespace

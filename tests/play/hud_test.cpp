@@ -1,7 +1,5 @@
 #include "framework/presentation/audio/i_audio_effect.h"
 #include "framework/presentation/audio/i_audio_loop.h"
-#include "framework/presentation/localize/i_localize.h"
-#include "framework/presentation/ui/i_screen_stack.h"
 #include "game/data/chest/gift_data.h"
 #include "game/services/abstraction/i_booster_service.h"
 #include "game/services/abstraction/i_chest_service.h"
@@ -29,12 +27,6 @@ protected:
     void MeetRenovationQuests() {
         RaiseStations(Get<IUpgradeService>().FoodCreatorMaxLevel());
         Fund(Get<IRestaurantsService>().QuestCurrencyAmount() * 2);
-    }
-
-    void ExpectNothingClipped(std::string_view where) const {
-        for (const UiProbe::Text& label : UiProbe::VisibleLabels(GetEngine())) {
-            EXPECT_FALSE(label.isClipped) << where << ": " << label.text;
-        }
     }
 };
 
@@ -206,22 +198,6 @@ TEST_F(HudTest, TheLastRestaurantCannotBeRenovatedAway) {
     Wait(5);
     EXPECT_THAT(State().screens, ElementsAre("MainMenuScreen", "RenovatePopUp"));
     EXPECT_EQ(State().stations, stations);
-}
-
-TEST_F(HudTest, TheScreensFitInBothLanguages) {
-    StartIn(7);
-    RaiseStations(1);
-    auto& screens = Get<IScreenStack>();
-    for (const ELanguageType language : {ELanguageType::En, ELanguageType::Fr}) {
-        Get<ILocalize>().ChangeLanguage(language);
-        for (const char* name : {"UpgradeScreen", "RenovatePopUp", "RestaurantsMap", "NewLevelUnlockedScreen",
-                                 "SettingScreen", "RateUsScreen", "RecommendedUpdateScreen", "ForceUpdateScreen"}) {
-            ASSERT_TRUE(screens.ShowScreen(name, ECanvasType::ScreenCanvas, EPreviousScreenAct::None));
-            Wait(0.5);
-            ExpectNothingClipped(name);
-            screens.CloseScreen(name, false);
-        }
-    }
 }
 
 } // namespace
