@@ -13,15 +13,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void MergeFragment(Json& whole, const Json& fragment) {
+void MergeFragment(Json& whole, Json&& fragment) {
     if (whole.is_object() && fragment.is_object()) {
         for (const auto& [key, value] : fragment.items()) {
-            MergeFragment(whole[key], value);
+            MergeFragment(whole[key], std::move(value));
         }
     } else if (whole.is_array() && fragment.is_array()) {
         whole.insert(whole.end(), fragment.begin(), fragment.end());
     } else {
-        whole = fragment;
+        whole = std::move(fragment);
     }
 }
 

@@ -59,7 +59,11 @@ template <class T>
 struct TaskProducer {
     TaskProducer() = default;
     TaskProducer(const TaskProducer&) = delete;
-    ~TaskProducer() { state->Abandon(); }
+    ~TaskProducer() {
+        if (state) {
+            state->Abandon();
+        }
+    }
 
     std::shared_ptr<TaskResult<T>> state = std::make_shared<TaskResult<T>>();
 };
@@ -79,8 +83,7 @@ struct TaskPromise : TaskReturn<T> {
     struct Finish : std::suspend_always {
         void await_suspend(std::coroutine_handle<TaskPromise> self) noexcept {
             // The locals go first: whoever is resumed may destroy what they refer to.
-            const std::shared_ptr<TaskResult<T>> result =
-                std::exchange(self.promise().state, std::make_shared<TaskResult<T>>());
+            const std::shared_ptr<TaskResult<T>> result = std::move(self.promise().state);
             self.destroy();
             result->Complete();
         }

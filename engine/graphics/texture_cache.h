@@ -100,7 +100,7 @@ private:
     Table _sprites;
     Table _texts;
     Raster _blank;
-    std::int64_t _frame = -2;
+    std::int64_t _frame = 0;
     std::int64_t _lastEviction = 0;
     bool _isStill = true;
     int _pixelsThisFrame = 0;

@@ -7,7 +7,7 @@
 namespace Orvane {
 namespace {
 
-/// The first page holds all that a phone-sized window shows. The others are small, since making one holds up a frame.
+/// The first page holds a restaurant in a phone-sized window. The others are small, since making one holds up a frame.
 constexpr int FIRST_PAGE_SIDE = 2048;
 constexpr int PAGE_WIDTH = 1024;
 /// A picture larger than this gets a page of its own.

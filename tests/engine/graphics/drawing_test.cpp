@@ -119,6 +119,20 @@ TEST(Drawing, AZoomStretchesOneRasterAndSharpensItOnceAtRest) {
     EXPECT_EQ(textures.RasterizedCount(), 4);
 }
 
+TEST(Drawing, ALargeSpriteIsDraftedFirstAndSharpInAStillPicture) {
+    Stage stage(R"({"position": [-0.95, 0], "scale": 1.9, "SpriteRenderer": {"sprite": "flag"}})");
+    const TextureCache& textures = stage.renderer.Textures();
+    stage.StepFrame(true);
+    const std::size_t draftBytes = textures.Bytes();
+    EXPECT_GT(draftBytes, 0u);
+
+    Bitmap still = stage.Capture();
+    EXPECT_EQ(textures.RasterizedCount(), 2);
+    EXPECT_GT(textures.Bytes(), 3 * draftBytes);
+    EXPECT_EQ(still.At(99, 50), BLACK);
+    EXPECT_EQ(still.At(100, 50), RED);
+}
+
 TEST(Drawing, WhatIsOffTheScreenIsNotDrawnAndItsTexturesAreDropped) {
     Stage stage(R"({"SpriteRenderer": {"sprite": "square"}, "WorldText": {"text": "12"}})");
     stage.StepFrame(true);

@@ -55,7 +55,10 @@ std::size_t Fingerprint(const SceneObject& object) {
 std::uintmax_t StoredBytes(const Bench& bench) {
     std::uintmax_t bytes = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(bench.GetEngine().DataFolder())) {
-        bytes += entry.is_regular_file() ? entry.file_size() : 0;
+        // The backend's journal may be gone by now.
+        std::error_code error;
+        const std::uintmax_t size = entry.file_size(error);
+        bytes += error ? 0 : size;
     }
     return bytes;
 }
@@ -153,6 +156,8 @@ Json MeasureDay(Bench& bench, const Stopwatch&) {
             bench.CloseScreens();
             bench.Wait(1, false);
         }
+        // Drawing drops the rasters that the tour has left behind.
+        bench.StepFrame(true);
         const struct mallinfo2 heap = mallinfo2();
         hours.push_back({{"objects", bench.GetEngine().ObjectCount()},
                          {"listeners", bench.Get<IEvent>().ListenerCount()},
