@@ -5,6 +5,10 @@
 #include <csignal>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
@@ -31,10 +35,21 @@ constexpr int ICON_SIZE = 128;
 
 volatile std::sig_atomic_t wasSignalled = 0;
 
+/// Bitmaps and atlas pages come and go. Left to itself, glibc soon keeps such blocks in its heap, where they stay
+/// resident long after they are freed.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, 4 * LARGE_BLOCK_BYTES);
+#endif
+}
+
 /// SDL's video system and the quit signals, for as long as it lives.
 class Session {
 public:
     Session() {
+        ReturnLargeBlocksToTheSystem();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

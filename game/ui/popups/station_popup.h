@@ -20,6 +20,8 @@ public:
     void SetTutorialBlockClosing(bool isBlocked) { _tutorialBlockClosing = isBlocked; }
     /// Does nothing while a tutorial holds the popup open.
     void CloseScreen();
+    /// The bubble with its tail.
+    SceneObject& Panel() const { return *Part("panel"); }
 
 protected:
     void Configure(const JsonView& settings) override;

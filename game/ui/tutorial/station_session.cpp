@@ -36,7 +36,7 @@ void StationSession::PointAtStation(const FoodMakerGroup& group) {
 void StationSession::PointIntoPopup(StationPopup& popup, SceneObject& button) {
     _heldPopup = &popup;
     popup.SetTutorialBlockClosing(true);
-    _tutorialCanvas->SetArrowPosition(button, true, false, IsDark(EDarkPanel::PerSwitch), {button.Parent()});
+    _tutorialCanvas->SetArrowPosition(button, true, false, IsDark(EDarkPanel::PerSwitch), {&popup.Panel()});
 }
 
 void StationSession::PointIntoUpgradePopup() {
