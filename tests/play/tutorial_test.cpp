@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/presentation/ui/i_screen_stack.h"
+#include "game/scene/production/food_maker_group.h"
 #include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_hero_service.h"
 #include "game/services/abstraction/i_upgrade_service.h"
@@ -159,6 +160,19 @@ TEST_F(TutorialTest, TheHandLeavesNoOtherWay) {
         EXPECT_EQ(State().screens, before.screens) << target->Path();
         EXPECT_EQ(Get<TutorialCanvas>().Target(), target);
     });
+}
+
+TEST_F(TutorialTest, TheChestStepKeepsTheStationsHiddenAcrossARestart) {
+    Start();
+    FollowUntil([this] { return State().restaurant == 1 && Done().size() == 6; });
+    Restart();
+    Wait(5.0);
+    ASSERT_TRUE(State().pointer);
+    const auto stations = GetEngine().Root().GetBehavioursInChildren<FoodMakerGroup>();
+    ASSERT_FALSE(stations.empty());
+    for (const FoodMakerGroup* station : stations) {
+        EXPECT_FALSE(station->Object().IsActiveInHierarchy()) << station->Object().Path();
+    }
 }
 
 TEST_F(TutorialTest, WaitsWithTheFirstUpgradeWhileAnotherScreenIsOpen) {

@@ -22,7 +22,10 @@ static_assert(NAMED_UNITS.size() + LETTER_PAIRS.size() == MAX_UNIT + 1);
 } // namespace
 
 std::string_view Unit(int unit) {
-    const auto index = static_cast<std::size_t>(std::clamp(unit, 0, MAX_UNIT));
+    if (unit > MAX_UNIT) {
+        return {};
+    }
+    const auto index = static_cast<std::size_t>(std::max(unit, 0));
     if (index < NAMED_UNITS.size()) {
         return NAMED_UNITS[index];
     }

@@ -87,11 +87,12 @@ void Investor::Show(const GiftData& giftData) {
 }
 
 void Investor::OnClicked() {
-    if (_isClickable && !_tutorialService->IsTutorialRunning() && _screen->OpenScreenCount() <= 1) {
-        _screen
-            ->ShowScreen<InvenstorOfferScreen>(InvenstorOfferScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
-                                               EPreviousScreenAct::None)
-            ->SetData(_giftData);
+    if (!_isClickable || _tutorialService->IsTutorialRunning() || _screen->OpenScreenCount() > 1) {
+        return;
+    }
+    if (auto* offer = _screen->ShowScreen<InvenstorOfferScreen>(InvenstorOfferScreen::SCREEN_NAME,
+                                                                ECanvasType::ScreenCanvas, EPreviousScreenAct::None)) {
+        offer->SetData(_giftData);
     }
 }
 

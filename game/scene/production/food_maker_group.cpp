@@ -146,16 +146,14 @@ void FoodMakerGroup::OnUpgradeButtonClicked() {
     const Vector2 anchor = _icon->Position() + POPUP_OFFSET;
     if (IsBought()) {
         BroadcastEvent<EEventType::OpeningUpgradeScreen>(*_event, FoodMakerUpgradeScreen::SCREEN_NAME);
-        _screen
-            ->ShowScreen<FoodMakerUpgradeScreen>(FoodMakerUpgradeScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
-                                                 EPreviousScreenAct::None)
-            ->SetData(_foodType, anchor, false);
-    } else {
-        _screen
-            ->ShowScreen<FoodMakerUnlockScreen>(FoodMakerUnlockScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
-                                                EPreviousScreenAct::None)
-            ->SetData(_foodType, _foodService->GetFoodMakerUnlockPrice(_foodType),
-                      {this, &FoodMakerGroup::OnFoodMakerUnlocked}, anchor);
+        if (auto* popup = _screen->ShowScreen<FoodMakerUpgradeScreen>(
+                FoodMakerUpgradeScreen::SCREEN_NAME, ECanvasType::ScreenCanvas, EPreviousScreenAct::None)) {
+            popup->SetData(_foodType, anchor, false);
+        }
+    } else if (auto* popup = _screen->ShowScreen<FoodMakerUnlockScreen>(
+                   FoodMakerUnlockScreen::SCREEN_NAME, ECanvasType::ScreenCanvas, EPreviousScreenAct::None)) {
+        popup->SetData(_foodType, _foodService->GetFoodMakerUnlockPrice(_foodType),
+                       {this, &FoodMakerGroup::OnFoodMakerUnlocked}, anchor);
     }
 }
 

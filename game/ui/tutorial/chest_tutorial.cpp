@@ -10,8 +10,18 @@ namespace Pellory {
 
 void ChestTutorial::Begin(IServiceProvider& services) {
     services.SetProperties(_chestService);
-    SetStationsShown(false);
+    // Resumed at start, the session begins before the restaurant is there to hide.
+    if (IsLevelLoaded()) {
+        SetStationsShown(false);
+    } else {
+        ListenToEvent<EEventType::OnLoadLevelDone>(*_event, {this, &ChestTutorial::OnLoadLevelDone});
+    }
     ListenToEvent<EEventType::OnChestIconShowed>(*_event, {this, &ChestTutorial::OnChestIconShowed});
+}
+
+void ChestTutorial::OnLoadLevelDone() {
+    RemoveEventListener<EEventType::OnLoadLevelDone>(*_event, {this, &ChestTutorial::OnLoadLevelDone});
+    SetStationsShown(false);
 }
 
 void ChestTutorial::OnChestIconShowed() {

@@ -13,6 +13,7 @@ private:
     void Begin(IServiceProvider& services) override;
     std::string_view StepName() const override { return "Chest"; }
 
+    void OnLoadLevelDone();
     void OnChestIconShowed();
     void Show();
     void OnChestOpened();

@@ -74,7 +74,7 @@ TEST(CurrencyCarrierTest, TextsAreTruncated) {
     const std::pair<Amount, const char*> cases[] = {
         {{1.5, 1}, "1.50K"}, {{12.34, 2}, "12.3M"}, {{123.4, 1}, "123K"},  {{1.004, 0}, "1"},
         {{0.5, 0}, "0.500"}, {{7.5, 5}, "7.50aa"},  {{9.999, 4}, "9.99T"}, {{1.0625, 31}, "1.06ba"},
-        {{0, 0}, "0"},       {{2, 680}, "2zz"},     {{2, 9000}, "2zz"}};
+        {{0, 0}, "0"},       {{2, 680}, "2zz"},     {{2, 9000}, "2"}};
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(amount.ToString(), text);
     }
