@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "engine/base/log.h"
 #include "game/data/common/event_extension.h"
 #include "game/services/abstraction/i_gift_service.h"
 #include "tests/play/collecting_fixture.h"
@@ -29,6 +30,17 @@ TEST_F(CardRules, AHeroWorksRestsAndIsReadyAgainAcrossRestarts) {
 
     Restart(TimeSpan::FromSeconds(card.CoolDownTime()));
     EXPECT_EQ(Heroes().GetHeroState("SweetyKate").state, EHeroState::Ready);
+}
+
+TEST_F(CardRules, ANameThatIsNoHerosGrantsNoCard) {
+    StartIn(1);
+    expectsErrors = true;
+    const Log::Capture log;
+    for (const char* name : {"", "Nobody", "sweetykate"}) {
+        EXPECT_FALSE(Heroes().AddCart(name, 1)) << name;
+    }
+    EXPECT_TRUE(Heroes().OwnedHeroes().empty());
+    EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 TEST_F(CardRules, AHeroHelpsTheirCarrierOrEverybodyAndAFullTeamDoubles) {

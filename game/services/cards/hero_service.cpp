@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/base/log.h"
 #include "game/data/common/enumerable_extension.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/common/powerup_effect_extension.h"
@@ -178,6 +179,15 @@ void HeroService::SendToRest(std::string_view heroName) {
     if (const std::string_view key = TimerKey(heroName); !key.empty()) {
         _timeService.UpdateTime(key, RestTime(heroName));
     }
+}
+
+// Names also come from the backend and from the daily roll, so one that is no hero's must not become a saved card.
+bool HeroService::AddCart(std::string_view heroName, int count) {
+    if (!_chestService.GetHeroBaseData(heroName)) {
+        Log::Error("No hero is called {:?}; no card is granted", heroName);
+        return false;
+    }
+    return _dataModel->AddHeroCard(heroName, count);
 }
 
 std::string_view HeroService::TimerKey(std::string_view heroName) const {

@@ -78,7 +78,7 @@ public:
     float GetHeroNextLevelFactor(std::string_view heroName) const override;
     int UpgradeHeroCartCost(int level) const override;
     EPowerupEffect GetPowerupEffect(std::string_view heroName) const override { return Powerup(heroName).Effect(); }
-    bool AddCart(std::string_view heroName, int count) override { return _dataModel->AddHeroCard(heroName, count); }
+    bool AddCart(std::string_view heroName, int count) override;
     int GetCardLevel(std::string_view cartName) const override { return _dataModel->GetCardLevel(cartName); }
     int GetCartCount(std::string_view cartName) const override { return _dataModel->GetCardCount(cartName); }
     void LevelUpCard(std::string_view powerUpName, int targetCartCount) override;

@@ -8,7 +8,15 @@
 #include "engine/graphics/renderer.h"
 #include "engine/sdl/window_host.h"
 #include "engine/ui/button.h"
+#include "tests/support/process.h"
 #include "tests/support/test_engine.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL leaves a message of the desktop bus behind once it has talked to a display.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
 
 namespace Orvane {
 namespace {
@@ -56,15 +64,23 @@ TEST(WindowlessHost, SixtyFramesAreExactlyASecond) {
     EXPECT_EQ(engine.Clock().UtcNow() - start, TimeSpan::FromSeconds(7));
 }
 
-TEST(WindowHost, DrawsUntilItIsSignalled) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+/// Opens the showcase in a real window on a display of its own, and quits as the window manager would ask.
+TEST(WindowHost, ShowsTheShowcaseInARealWindow) {
+    const Testing::TempDir scratch;
+    const Testing::VirtualDisplay display(scratch.Path() / "display");
+    const Testing::ScopedEnvironment environment({{"DISPLAY", display.Name()},
+                                                  {"SDL_VIDEODRIVER", "x11"},
+#ifdef __SANITIZE_ADDRESS__
+                                                  // The OpenGL driver's own leaks are no concern of this test.
+                                                  {"SDL_RENDER_DRIVER", "software"},
+#endif
+                                                  {"SDL_FRAMEBUFFER_ACCELERATION", "0"}});
     SystemClock clock;
     DiskFileSystem disk;
     WindowHost host({clock, disk, {Testing::SourceDir() / "assets", Testing::SourceDir() / SHOWCASE}},
                     {.title = "Showcase", .icon = "foods/donut", .width = 800, .height = 320});
-    unsetenv("SDL_VIDEODRIVER");
     Engine& engine = host.GetEngine();
-    engine.Instantiate("Showcase");
+    SceneObject& scene = engine.Instantiate("Showcase");
     engine.Post(Action<>::Unowned([] { std::raise(SIGTERM); }));
 
     host.Run();
@@ -72,6 +88,7 @@ TEST(WindowHost, DrawsUntilItIsSignalled) {
     EXPECT_TRUE(engine.IsQuitRequested());
     EXPECT_GT(engine.GetSystem<Renderer>().DrawnCount(), 10);
     EXPECT_EQ(engine.GetSystem<Renderer>().ScreenSize(), Vector2(180, 320));
+    EXPECT_TRUE(scene.Find("button")->IsActiveInHierarchy());
 }
 
 } // namespace

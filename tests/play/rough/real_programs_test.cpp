@@ -1,43 +1,14 @@
 #include <csignal>
 #include <thread>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include "engine/base/file_system.h"
-#include "engine/base/text.h"
 #include "tests/play/rough/rough_fixture.h"
+#include "tests/support/process.h"
 
 namespace Pellory::Testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// A shell command running beside the test. It must `exec` its program, so that signals reach that.
-class Process {
-public:
-    explicit Process(const std::string& command) {
-        const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
-        if (posix_spawnp(&_id, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
-            throw std::runtime_error("Cannot start " + command);
-        }
-    }
-    Process(const Process&) = delete;
-    ~Process() { End(SIGTERM); }
-
-    /// Gives the wait status, which is 0 for a normal exit.
-    int End(int signal) {
-        if (_id > 0) {
-            kill(_id, signal);
-            waitpid(std::exchange(_id, 0), &_status, 0);
-        }
-        return _status;
-    }
-
-private:
-    pid_t _id = 0;
-    int _status = -1;
-};
 
 class RealProgramsTest : public RoughFixture {
 protected:
@@ -121,11 +92,9 @@ TEST_F(RealProgramsTest, TheWindowTakesClicksAndClosingItSaves) {
     std::filesystem::remove_all(StorageDir());
     std::filesystem::remove(DataDir().Path() / "pellory.log");
 
-    const Process server(
-        fmt::format("exec Xvfb -displayfd 1 -screen 0 800x1200x24 -noreset >'{}' 2>/dev/null", Scratch("display")));
-    ASSERT_TRUE(Eventually([&] { return ReadScratch("display").ends_with('\n'); }, 20ms));
+    const VirtualDisplay display(Scratch("display"));
     const std::string onDisplay =
-        fmt::format("exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 DISPLAY=:{}", Trim(ReadScratch("display")));
+        fmt::format("exec env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 DISPLAY={}", display.Name());
     Process game(fmt::format("{} {} {} --size 540x960 2>'{}'", onDisplay, WithoutOthersLeaks(), Program("pellory"),
                              Scratch("errors")));
 
