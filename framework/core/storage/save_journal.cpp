@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/stable_hash.h"
 #include "engine/base/text.h"
+#include "framework/core/storage/damaged_path.h"
 
 // The file is a line with the checksum of the rest, then for each save: a line with its name, a line with its length,
 // and its bytes.
@@ -63,9 +64,9 @@ void SaveJournal::Replay() {
         }
         _disk.Remove(path);
     } else {
-        const std::string keptPath = path.string() + ".damaged";
+        const std::filesystem::path keptPath = DamagedPath(_disk, path);
         _disk.Rename(path, keptPath);
-        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), keptPath);
+        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), keptPath.string());
     }
 }
 

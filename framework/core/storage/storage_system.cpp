@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
+#include "framework/core/storage/damaged_path.h"
 
 namespace Orvane::inline StorageDomain {
 
@@ -187,13 +188,9 @@ void StorageSystem::SetAsideIfDamaged(const std::filesystem::path& path) {
         return;
     }
     if (_files.Exists(path)) {
-        // An earlier casualty may hold more progress than this one.
-        std::string keptPath = path.string() + ".damaged";
-        for (int number = 2; _files.Exists(keptPath); ++number) {
-            keptPath = fmt::format("{}.damaged.{}", path.string(), number);
-        }
+        const std::filesystem::path keptPath = DamagedPath(_files, path);
         _files.Rename(path, keptPath);
-        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), keptPath);
+        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), keptPath.string());
     }
     _damagedFiles.erase(path);
 }

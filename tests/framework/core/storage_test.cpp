@@ -288,12 +288,16 @@ TEST_F(StorageTest, TheNextStartCompletesASaveThatLeftAFileBehind) {
     EXPECT_EQ(Load("B.bin", true).coins, 2);
     EXPECT_FALSE(fs::exists(StorageDir() / "Journal.bin"));
 
-    Stop();
-    Write("Journal.bin", journal.substr(0, journal.size() - 1));
-    const Log::Capture log;
-    Start();
-    EXPECT_TRUE(log.Contains("Journal.bin.damaged"));
-    EXPECT_EQ(Load("B.bin", true).coins, 2);
+    // A second damaged journal is kept beside the first.
+    for (const char* kept : {"Journal.bin.damaged", "Journal.bin.damaged.2"}) {
+        Stop();
+        Write("Journal.bin", journal.substr(0, journal.size() - 1));
+        const Log::Capture log;
+        Start();
+        EXPECT_TRUE(log.Contains(kept));
+        EXPECT_EQ(Read(kept), journal.substr(0, journal.size() - 1));
+        EXPECT_EQ(Load("B.bin", true).coins, 2);
+    }
 }
 
 TEST_F(StorageTest, AllWhoAskShareOneModelThatArrivesLater) {
