@@ -43,6 +43,10 @@ public:
     /// At the size the document states; empty when it cannot be read. May be called on any thread.
     virtual Bitmap RasterizeSvg(std::string_view svg) = 0;
     virtual std::unique_ptr<ITexture> CreateTexture(const Bitmap& bitmap) = 0;
+    /// False when a texture of this size would make the device set more memory aside.
+    virtual bool HasRoomFor(int /*width*/, int /*height*/) const { return true; }
+    /// True while the device holds more memory for textures than it set aside at first.
+    virtual bool HasGrown() const { return false; }
 
     virtual void Clear(Pixel color) = 0;
     virtual void SetClip(const PixelRect& area) = 0;

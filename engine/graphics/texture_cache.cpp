@@ -27,7 +27,8 @@ constexpr float DRAFT_PIXELS = 10'000;
 constexpr int EVICTION_INTERVAL = 60;
 constexpr int TEXT_IDLE_FRAMES = 2 * 60;
 constexpr int SPRITE_IDLE_FRAMES = 60 * 60;
-/// While the rasters would fill more screens than this, sprites are dropped as soon as texts are.
+/// While the rasters would fill more screens than this, or the device has had to set more memory aside for them,
+/// sprites are dropped as soon as texts are.
 constexpr float BUDGET_IN_SCREENS = 4;
 
 std::size_t BytesOf(const PixelRect& area) {
@@ -52,7 +53,8 @@ void TextureCache::EndFrame() {
         _lastEviction = _frame;
         Evict(_texts, TEXT_IDLE_FRAMES);
         const Vector2 screen = _device.ScreenSize();
-        const bool isOverBudget = _bytes > BUDGET_IN_SCREENS * screen.x * screen.y * sizeof(Pixel);
+        const bool isOverBudget =
+            _bytes > BUDGET_IN_SCREENS * screen.x * screen.y * sizeof(Pixel) || _device.HasGrown();
         Evict(_sprites, isOverBudget ? TEXT_IDLE_FRAMES : SPRITE_IDLE_FRAMES);
     }
 }
@@ -195,6 +197,12 @@ TextureCache::Picture TextureCache::Rasterize(const Sprite& sprite, Vector2 pixe
 
 Raster& TextureCache::Add(Entry& entry, const Picture& picture) {
     const auto& [bitmap, pixels, area] = picture;
+    if (_lastDrop != _frame && !area.IsEmpty() && !_device.HasRoomFor(bitmap.width, bitmap.height)) {
+        // A new page costs all its memory at once, so first give back what has not been drawn for a while.
+        _lastDrop = _frame;
+        DropIdle(_texts, TEXT_IDLE_FRAMES);
+        DropIdle(_sprites, TEXT_IDLE_FRAMES);
+    }
     ++_rasterizedCount;
     _pixelsThisFrame += PIXELS_PER_RASTER + area.width * area.height;
     _bytes += BytesOf(area);
@@ -203,6 +211,11 @@ Raster& TextureCache::Add(Entry& entry, const Picture& picture) {
 }
 
 void TextureCache::Evict(Table& table, std::int64_t idleFrames) {
+    DropIdle(table, idleFrames);
+    std::erase_if(table, [](const auto& row) { return row.second.rasters.empty(); });
+}
+
+void TextureCache::DropIdle(Table& table, std::int64_t idleFrames) {
     for (auto& [key, entry] : table) {
         std::erase_if(entry.rasters, [&](const Raster& raster) {
             const bool isIdle = _frame - raster.lastUsed > idleFrames;
@@ -210,7 +223,6 @@ void TextureCache::Evict(Table& table, std::int64_t idleFrames) {
             return isIdle;
         });
     }
-    std::erase_if(table, [](const auto& row) { return row.second.rasters.empty(); });
 }
 
 } // namespace Orvane

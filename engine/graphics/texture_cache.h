@@ -94,6 +94,8 @@ private:
     Picture Rasterize(const Sprite& sprite, Vector2 pixels, SpriteVariant variant) const;
     Raster& Add(Entry& entry, const Picture& picture);
     void Evict(Table& table, std::int64_t idleFrames);
+    /// Leaves the entries, which may be in use, for `Evict` to remove.
+    void DropIdle(Table& table, std::int64_t idleFrames);
 
     IGraphicsDevice& _device;
     Font& _font;
@@ -102,6 +104,7 @@ private:
     Raster _blank;
     std::int64_t _frame = 0;
     std::int64_t _lastEviction = 0;
+    std::int64_t _lastDrop = -1;
     bool _isStill = true;
     int _pixelsThisFrame = 0;
     std::size_t _bytes = 0;

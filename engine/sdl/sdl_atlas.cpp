@@ -1,15 +1,21 @@
 #include "engine/sdl/sdl_atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/log.h"
 
 namespace Orvane {
 namespace {
 
-/// The first page holds a restaurant in a phone-sized window. The others are small, since making one holds up a frame.
-constexpr int FIRST_PAGE_SIDE = 2048;
-constexpr int PAGE_WIDTH = 1024;
+/// The first page holds the restaurant and what is open over it: about as many screenfuls as the texture cache keeps.
+/// A texture takes all its memory when it is made, so the page is no larger than that, and never larger than a square
+/// of its width. The other pages are small, since making one holds up a frame.
+constexpr int FIRST_PAGE_SCREENS = 4;
+constexpr int FIRST_PAGE_WIDTH = 2048;
+constexpr int FIRST_PAGE_HEIGHT_STEP = 256;
+constexpr int LARGEST_FIRST_PAGE_HEIGHT = 2048;
+constexpr int PAGE_WIDTH = 512;
 /// A picture larger than this gets a page of its own.
 constexpr int LARGEST_SHARED_HEIGHT = 512;
 constexpr int FRAME = 1;
@@ -28,6 +34,12 @@ Bitmap Framed(const Bitmap& bitmap) {
 
 } // namespace
 
+SdlAtlas::SdlAtlas(SDL_Renderer& renderer, int screenPixels) : _renderer(renderer) {
+    const float rows = static_cast<float>(FIRST_PAGE_SCREENS) * screenPixels / FIRST_PAGE_WIDTH;
+    const int steps = static_cast<int>(std::ceil(rows / FIRST_PAGE_HEIGHT_STEP));
+    _firstPageHeight = std::clamp(steps * FIRST_PAGE_HEIGHT_STEP, LARGEST_SHARED_HEIGHT, LARGEST_FIRST_PAGE_HEIGHT);
+}
+
 SdlAtlas::Region::~Region() {
     _page->packer.Free(_area);
     if (_page->packer.IsEmpty()) {
@@ -43,6 +55,13 @@ Vector2 SdlAtlas::Region::Locate(Vector2 point) const {
     return (Vector2(_area.x + FRAME, _area.y + FRAME) + point) / _page->size;
 }
 
+bool SdlAtlas::HasRoomFor(int width, int height) const {
+    const int framedHeight = height + 2 * FRAME;
+    return framedHeight <= LARGEST_SHARED_HEIGHT && std::ranges::any_of(_pages, [&](const Page& page) {
+               return page.packer.HasRoomFor(width + 2 * FRAME, framedHeight);
+           });
+}
+
 std::unique_ptr<SdlAtlas::Region> SdlAtlas::Add(const Bitmap& bitmap) {
     const Bitmap framed = Framed(bitmap);
     const bool isShared = framed.height <= LARGEST_SHARED_HEIGHT;
@@ -51,10 +70,10 @@ std::unique_ptr<SdlAtlas::Region> SdlAtlas::Add(const Bitmap& bitmap) {
             return region;
         }
     }
-    const int leastWidth = _pages.empty() ? FIRST_PAGE_SIDE : isShared ? PAGE_WIDTH : 0;
-    const int leastHeight = _pages.empty() ? FIRST_PAGE_SIDE : LARGEST_SHARED_HEIGHT;
+    const int leastWidth = _pages.empty() ? FIRST_PAGE_WIDTH : isShared ? PAGE_WIDTH : 0;
+    const int leastHeight = _pages.empty() ? _firstPageHeight : LARGEST_SHARED_HEIGHT;
     const int width = std::max(framed.width, leastWidth);
-    const int height = std::max(ShelfPacker::ShelfHeight(framed.height), leastHeight);
+    const int height = std::max(framed.height, leastHeight);
     TexturePointer texture(
         SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) {

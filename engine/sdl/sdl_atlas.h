@@ -3,8 +3,8 @@
 #include <list>
 #include <memory>
 
+#include "engine/graphics/guillotine_packer.h"
 #include "engine/graphics/i_graphics_device.h"
-#include "engine/graphics/shelf_packer.h"
 #include "engine/sdl/sdl_support.h"
 
 namespace Orvane {
@@ -15,7 +15,7 @@ class SdlAtlas {
     struct Page {
         TexturePointer texture;
         Vector2 size;
-        ShelfPacker packer;
+        GuillotinePacker packer;
     };
     using PageIterator = std::list<Page>::iterator;
 
@@ -38,15 +38,20 @@ public:
         PixelRect _area;
     };
 
-    explicit SdlAtlas(SDL_Renderer& renderer) : _renderer(renderer) {}
+    /// The first page is sized for a screen of this many pixels.
+    SdlAtlas(SDL_Renderer& renderer, int screenPixels);
 
     /// Null when the renderer has no room for it.
     std::unique_ptr<Region> Add(const Bitmap& bitmap);
+    /// Whether a picture of this size would go into a page that is already there.
+    bool HasRoomFor(int width, int height) const;
+    std::size_t PageCount() const { return _pages.size(); }
 
 private:
     std::unique_ptr<Region> TryAdd(PageIterator page, const Bitmap& framed);
 
     SDL_Renderer& _renderer;
+    int _firstPageHeight;
     std::list<Page> _pages;
 };
 

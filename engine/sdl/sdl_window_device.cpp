@@ -16,12 +16,25 @@ RendererPointer CreateRenderer(SDL_Window& window, bool waitsForDisplay) {
     return renderer;
 }
 
+PixelRect PortraitViewport(SDL_Renderer& renderer) {
+    glm::ivec2 pixels(1);
+    SDL_GetRendererOutputSize(&renderer, &pixels.x, &pixels.y);
+    pixels = glm::max(pixels, 1);
+    const int width = std::min(pixels.x, (pixels.y * PORTRAIT_WIDTH + PORTRAIT_HEIGHT - 1) / PORTRAIT_HEIGHT);
+    return {(pixels.x - width) / 2, 0, width, pixels.y};
+}
+
+int ViewportPixels(SDL_Renderer& renderer) {
+    const PixelRect viewport = PortraitViewport(renderer);
+    return viewport.width * viewport.height;
+}
+
 } // namespace
 
 SdlWindowDevice::SdlWindowDevice(SDL_Window& window, bool waitsForDisplay)
     : _window(window),
       _renderer(CreateRenderer(window, waitsForDisplay)),
-      _atlas(*_renderer),
+      _atlas(*_renderer, ViewportPixels(*_renderer)),
       _white(_atlas.Add(Bitmap(1, 1, {255, 255, 255, 255}))) {
     if (!_white) {
         throw SdlError("Cannot draw in the window");
@@ -33,10 +46,8 @@ void SdlWindowDevice::MeasureScreen() {
     glm::ivec2 pixels(1), points(1);
     SDL_GetRendererOutputSize(_renderer.get(), &pixels.x, &pixels.y);
     SDL_GetWindowSize(&_window, &points.x, &points.y);
-    pixels = glm::max(pixels, 1);
-    _pixelsPerPoint = Vector2(pixels) / Vector2(glm::max(points, 1));
-    const int width = std::min(pixels.x, (pixels.y * PORTRAIT_WIDTH + PORTRAIT_HEIGHT - 1) / PORTRAIT_HEIGHT);
-    _viewport = {(pixels.x - width) / 2, 0, width, pixels.y};
+    _pixelsPerPoint = Vector2(glm::max(pixels, 1)) / Vector2(glm::max(points, 1));
+    _viewport = PortraitViewport(*_renderer);
 }
 
 Vector2 SdlWindowDevice::WindowToScreen(int x, int y) const {

@@ -23,6 +23,8 @@ public:
     Vector2 ScreenSize() const override { return Vector2(_viewport.width, _viewport.height); }
     Bitmap RasterizeSvg(std::string_view svg) override { return LoadSvg(svg); }
     std::unique_ptr<ITexture> CreateTexture(const Bitmap& bitmap) override { return _atlas.Add(bitmap); }
+    bool HasRoomFor(int width, int height) const override { return _atlas.HasRoomFor(width, height); }
+    bool HasGrown() const override { return _atlas.PageCount() > 1; }
     void Clear(Pixel color) override;
     void SetClip(const PixelRect& area) override { _clip = area; }
     void Copy(ITexture& texture, const TextureCopy& copy, Pixel tint) override;

@@ -1,4 +1,4 @@
-#include "engine/graphics/shelf_packer.h"
+#include "engine/graphics/guillotine_packer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 namespace Orvane {
 namespace {
 
-TEST(ShelfPacker, NeverOverlapsAndGetsItsWholePageBack) {
+TEST(GuillotinePacker, NeverOverlapsAndGetsItsWholePageBack) {
     constexpr PixelRect PAGE{0, 0, 256, 256};
-    ShelfPacker packer(PAGE.width, PAGE.height);
+    GuillotinePacker packer(PAGE.width, PAGE.height);
     Random random(1);
     std::vector<PixelRect> taken;
     for (int step = 0; step < 2000; ++step) {
