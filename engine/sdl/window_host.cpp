@@ -36,12 +36,15 @@ constexpr int ICON_SIZE = 128;
 volatile std::sig_atomic_t wasSignalled = 0;
 
 /// Bitmaps and atlas pages come and go. Left to itself, glibc soon keeps such blocks in its heap, where they stay
-/// resident long after they are freed.
+/// resident long after they are freed. It would also give each thread that allocates a heap of its own, and a large
+/// sprite is rasterised on a new thread each time; the drawing threads and those workers share one instead.
 void ReturnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
     constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
+    constexpr int HEAPS = 2;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     mallopt(M_TRIM_THRESHOLD, 4 * LARGE_BLOCK_BYTES);
+    mallopt(M_ARENA_MAX, HEAPS);
 #endif
 }
 
