@@ -20,9 +20,7 @@ void RequirePools(Assets& assets, std::string_view list, std::string_view templa
     }
 }
 
-} // namespace
-
-void CheckRequiredAssets(Assets& assets) {
+void CheckEveryAsset(Assets& assets) {
     // Nothing refers to a fragment of a table, so only this list can tell that one has gone.
     for (const std::string_view file : Split(PackagedAssetFiles(), '\n')) {
         if (!assets.FindFile(file)) {
@@ -47,6 +45,14 @@ void CheckRequiredAssets(Assets& assets) {
     for (const UIScreenItemData& screen : screens.ScreenItems()) {
         assets.Template(screen.ScreenPrefab());
     }
+}
+
+} // namespace
+
+void CheckRequiredAssets(Assets& assets) {
+    // Most documents are read once, into records of their own, or never in a given game; the screens' templates are
+    // kept, since resolving one would hold up the frame that opens it.
+    assets.Verify([&] { CheckEveryAsset(assets); });
 }
 
 } // namespace Pellory

@@ -27,7 +27,11 @@ void MergeFragment(Json& whole, Json&& fragment) {
 
 } // namespace
 
-Assets::Assets(const std::vector<fs::path>& folders) {
+struct Assets::UnreadSets {
+    TextMap<Json> byFile;
+};
+
+Assets::Assets(const std::vector<fs::path>& folders) : _sets(std::make_unique<UnreadSets>()) {
     for (const fs::path& folder : folders) {
         if (!fs::is_directory(folder)) {
             throw DataError(fmt::format("The asset folder {} is missing", folder.string()));
@@ -42,13 +46,19 @@ Assets::Assets(const std::vector<fs::path>& folders) {
     IndexDocuments();
 }
 
+Assets::~Assets() = default;
+
 void Assets::IndexDocuments() {
     for (const auto& [file, path] : _files) {
         if (file.ends_with(".set.json")) {
-            const JsonDocument& set = _sets.emplace(file, JsonDocument::Parse(ReadFile(file), file)).first->second;
-            for (const auto& [name, content] : set.Root().Members()) {
-                _sources[std::string(name)].push_back({file, true});
+            Json set = JsonDocument::ParseContent(ReadFile(file), file);
+            if (!set.is_object()) {
+                throw DataError(fmt::format("{}: expected an object", file));
             }
+            for (const auto& [name, content] : set.items()) {
+                _sources[name].push_back({file, true});
+            }
+            _sets->byFile.emplace(file, std::move(set));
         } else if (file.ends_with(".json")) {
             const std::string fileName = path.filename();
             _sources[fileName.substr(0, fileName.find('.'))].push_back({file, false});
@@ -93,11 +103,27 @@ JsonView Assets::Document(std::string_view name) {
 }
 
 Json Assets::ReadSource(const Source& source, std::string_view name) {
-    Json content = source.isInSet ? _sets.at(source.file).Root()[name].Raw()
-                                  : JsonDocument::Parse(ReadFile(source.file), source.file).Root().Raw();
+    Json content = source.isInSet ? TakeFromSet(source.file, name)
+                                  : JsonDocument::ParseContent(ReadFile(source.file), source.file);
     // The theme's styles use its own values; those are filled in when a style is applied.
     if (name != THEME_NAME) {
         ApplyThemeValues(content, source.file);
+    }
+    return content;
+}
+
+Json Assets::TakeFromSet(const std::string& file, std::string_view name) {
+    TextMap<Json>& sets = _sets->byFile;
+    auto set = sets.find(file);
+    if (set == sets.end() || !set->second.contains(name)) {
+        // Taken before, and forgotten since.
+        set = sets.insert_or_assign(file, JsonDocument::ParseContent(ReadFile(file), file)).first;
+    }
+    const auto member = set->second.find(name);
+    Json content = std::move(*member);
+    set->second.erase(member);
+    if (set->second.empty()) {
+        sets.erase(set);
     }
     return content;
 }
@@ -114,6 +140,12 @@ void Assets::ApplyThemeValues(Json& node, const std::string& file) {
         }
         node = value.Raw();
     }
+}
+
+void Assets::Verify(const std::function<void()>& check) {
+    TextMap<JsonDocument> known = _documents;
+    check();
+    _documents = std::move(known);
 }
 
 JsonView Assets::Template(std::string_view name) {

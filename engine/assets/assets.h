@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ class Assets {
 public:
     /// A file in a later folder replaces the file of that name in an earlier one.
     explicit Assets(const std::vector<std::filesystem::path>& folders);
+    ~Assets();
 
     bool Has(std::string_view name) const { return _sources.contains(name); }
     /// Every JSON asset with its file (the first, if there are several), such as "screens/ShopScreen.json".
@@ -30,6 +32,9 @@ public:
     JsonView Document(std::string_view name);
     /// An object template with its "use", "with", "parts" and "style" keys worked in.
     JsonView Template(std::string_view name);
+
+    /// Runs `check`, and then forgets the documents that it read for the first time. Templates are kept.
+    void Verify(const std::function<void()>& check);
 
     /// A record of the caller's own.
     template <class T>
@@ -64,11 +69,14 @@ private:
 
     void IndexDocuments();
     Json ReadSource(const Source& source, std::string_view name);
+    Json TakeFromSet(const std::string& file, std::string_view name);
     void ApplyThemeValues(Json& node, const std::string& file);
 
     std::map<std::string, std::filesystem::path, std::less<>> _files;
     TextMap<std::vector<Source>> _sources;
-    TextMap<JsonDocument> _sets;
+    /// The members of each set that have not been read, since a document keeps its own.
+    struct UnreadSets;
+    std::unique_ptr<UnreadSets> _sets;
     TextMap<JsonDocument> _documents;
     TextMap<JsonDocument> _templates;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> _records;

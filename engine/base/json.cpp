@@ -42,6 +42,11 @@ bool FindPath(const Json& node, const Json* wanted, std::string& path) {
 } // namespace
 
 JsonDocument JsonDocument::Parse(std::string_view text, std::string source) {
+    Json content = ParseContent(text, source);
+    return JsonDocument(std::move(content), std::move(source));
+}
+
+Json JsonDocument::ParseContent(std::string_view text, const std::string& source) {
     const auto limitDepth = [&source](int depth, Json::parse_event_t, Json&) {
         if (depth > MAX_DEPTH) {
             throw DataError(source + ": nested too deeply");
@@ -49,7 +54,7 @@ JsonDocument JsonDocument::Parse(std::string_view text, std::string source) {
         return true;
     };
     try {
-        return JsonDocument(Json::parse(text, limitDepth), source);
+        return Json::parse(text, limitDepth);
     } catch (const Json::exception& error) {
         throw DataError(fmt::format("{}: {}", source, error.what()));
     }

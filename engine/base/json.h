@@ -34,6 +34,8 @@ class JsonView;
 class JsonDocument {
 public:
     static JsonDocument Parse(std::string_view text, std::string source);
+    /// The content alone, for a caller that takes it apart.
+    static Json ParseContent(std::string_view text, const std::string& source);
     JsonDocument(Json content, std::string source);
 
     /// Valid while any copy of the document lives.
