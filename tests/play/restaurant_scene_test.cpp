@@ -14,6 +14,7 @@
 #include "game/services/abstraction/i_level_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
 #include "game/services/abstraction/i_upgrade_service.h"
+#include "game/ui/popups/upgrade_screen.h"
 #include "tests/support/hud_fixture.h"
 
 namespace Pellory {
@@ -190,6 +191,34 @@ TEST_F(RestaurantScene, DraggingScrollsOnlyATallRestaurantAndStopsAtItsEnds) {
     GetEngine().GetSystem<Input>().PushWheel(1.0f);
     Wait(1);
     EXPECT_GT(camera.Position().y, bottom + 1.0f);
+}
+
+TEST_F(RestaurantScene, ADragThatStartsOnAPopupMovesNothingBehindItEvenAfterItCloses) {
+    Open(7);
+    const SceneObject& camera = GetEngine().GetSystem<Renderer>().MainCamera().Object();
+    const auto drag = [&] {
+        Run("press 270 300");
+        Run("move 270 550");
+        Run("move 270 800");
+        Run("release");
+    };
+    const float start = camera.Position().y;
+    for (const bool onPopup : {true, false}) {
+        SCOPED_TRACE(onPopup ? "on the upgrade list" : "on the restaurant");
+        if (onPopup) {
+            Get<IScreenStack>().ShowScreen(UpgradeScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
+                                           EPreviousScreenAct::None);
+            Wait(0.5);
+        }
+        drag();
+        if (onPopup) {
+            // Not by a tap, which would start a drag of its own.
+            Run("back");
+            ASSERT_FALSE(IsOpen(UpgradeScreen::SCREEN_NAME));
+        }
+        Wait(1.5);
+        EXPECT_EQ(camera.Position().y > start + 1.0f, !onPopup);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/scene/camera/camera_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/tween.h"
 #include "engine/graphics/camera.h"
@@ -106,17 +107,28 @@ void CameraManager::UpdateCamera() {
 }
 
 void CameraManager::OnStartDrag(Vector2 touch) {
+    // A drag that begins on a screen above the head-up display belongs to that screen, even after it closes.
+    _isDragging = _screen->OpenScreenCount() <= 1;
+    if (!_isDragging) {
+        return;
+    }
     _startMousePositionY = Pull(touch);
     _lastMousePositionY = _startMousePositionY;
     _startTouchCameraPositionY = Height();
 }
 
 void CameraManager::OnDrag(Vector2 touch) {
+    if (!_isDragging) {
+        return;
+    }
     _lastMousePositionY = Pull(touch);
     _targetPosition = _lastMousePositionY - _startMousePositionY + _startTouchCameraPositionY;
 }
 
 void CameraManager::OnEndDrag(Vector2 touch) {
+    if (!std::exchange(_isDragging, false)) {
+        return;
+    }
     const float lastStep = Pull(touch) - _lastMousePositionY;
     if (std::abs(lastStep) > SMALLEST_FLICK) {
         const float speed = std::clamp(lastStep / (DeltaTime() * FLICK_FRAMES), -DERAG_MOVE_CLAPM, DERAG_MOVE_CLAPM);

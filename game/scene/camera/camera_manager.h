@@ -52,6 +52,8 @@ private:
     float _normalLerpSpeed = 10.0f;
     float _zoom = 1.0f;
     bool _isOrthographicSizeChanging = false;
+    /// The pointer went down on the restaurant, not on a screen above it.
+    bool _isDragging = false;
     float _targetPosition = 0.0f;
     float _startMousePositionY = 0.0f;
     float _startTouchCameraPositionY = 0.0f;
