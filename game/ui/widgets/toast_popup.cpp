@@ -28,7 +28,9 @@ void ToastPopup::SetData(std::string_view context) {
     _toastText->SetText(context);
     _backgroundRectTransform->SetWidth(_toastText->GetRect().WantedWidth() + BACKGROUND_ADD_SIZE);
     _animation->Play("ToastAnimationOpen");
-    StartRoutine(HideLater());
+    // Shown again before it went: the earlier showing must not cut this one short.
+    StopRoutine(_hiding);
+    _hiding = StartRoutine(HideLater());
 }
 
 Routine ToastPopup::HideLater() {

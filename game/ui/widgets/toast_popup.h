@@ -32,6 +32,7 @@ private:
     Animation* _animation = nullptr;
     RectTransform* _backgroundRectTransform = nullptr;
     bool _activation = false;
+    RoutineHandle _hiding;
 };
 
 } // namespace Pellory

@@ -108,6 +108,17 @@ TEST_F(Widgets, ToastsClimbWrapAndHideThemselves) {
     EXPECT_TRUE(UiProbe::VisibleLabels(GetEngine()).empty());
 }
 
+TEST_F(Widgets, AToastShownAgainStaysItsFullTimeFromThen) {
+    const auto shows = [&] { return UiProbe::VisibleLabels(GetEngine()).size() == 1u; };
+    Get<IToast>().ShowToast("Unlocks in restaurant 4", 1.5f);
+    Step(1.0);
+    Get<IToast>().ShowToast("Unlocks in restaurant 4", 1.5f);
+    Step(1.4);
+    EXPECT_TRUE(shows()) << "The first showing's end took the second one away";
+    Step(0.2);
+    EXPECT_FALSE(shows());
+}
+
 TEST_F(Widgets, TheSplashWaitsAtItsMarkForTheLevel) {
     const Handle<FirstLoading> splash = &Make<FirstLoading>("FirstLoading");
     splash->Initialization(Get<ILocalize>(), Count());
