@@ -181,11 +181,17 @@ TEST_F(FestivalTest, OneRunsFromItsAnnouncementToItsPrizesAndTheNextStartsClean)
     EXPECT_THAT(Music(), ElementsAre("MusicAmerica"));
     EXPECT_THAT(Texts(), IsSupersetOf({"Harvest Fair", "1000", "Patches"}));
     EXPECT_FALSE(CanTap("FestivalResultScreen/closeButton"));
+    Run("back");
+    Wait(1);
+    EXPECT_TRUE(IsOpen("FestivalResultScreen")) << "The back key left both prizes unclaimed";
 
     const int gems = State().gems;
     Tap("claimHeroButton");
     Tap("claimHeroButton");
     EXPECT_EQ(HeroCards(), 1);
+    Run("back");
+    Wait(1);
+    EXPECT_TRUE(IsOpen("FestivalResultScreen")) << "The back key left the gems unclaimed";
     Tap("FestivalResultScreen/claimButton");
     Wait(1);
     EXPECT_FALSE(IsOpen("FestivalResultScreen"));
@@ -326,6 +332,12 @@ TEST_F(FestivalTest, APlayerWhoNeverJoinedWinsNothingAndMayLeave) {
     Tap("FestivalResultScreen/claimButton");
     EXPECT_EQ(State().gems, gems);
     Tap("FestivalResultScreen/closeButton");
+
+    // With nothing to claim, the back key leaves as the close button does.
+    Open("FestivalResultScreen");
+    Run("back");
+    Wait(1);
+    EXPECT_FALSE(IsOpen("FestivalResultScreen"));
 }
 
 TEST_F(FestivalTest, LosingTheNetworkLeadsHomeWithNothingLost) {

@@ -21,6 +21,8 @@ public:
     std::string_view ScreenName() const override { return SCREEN_NAME; }
     void InjectProperties(IServiceProvider& services) override;
     void OnShow(Action<> onClose, bool showAnimation) override;
+    /// Only the way the screen shows: while a prize waits, claiming it is the way out.
+    bool CanCloseByBack() const override { return _closeButton->IsActiveSelf(); }
 
 private:
     void Configure(const JsonView& settings) override;
