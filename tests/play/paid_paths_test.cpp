@@ -1,4 +1,5 @@
 #include "engine/base/file_system.h"
+#include "framework/presentation/localize/i_localize.h"
 #include "framework/presentation/ui/i_screen_stack.h"
 #include "game/services/abstraction/i_advertise_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
@@ -44,8 +45,29 @@ protected:
 
 TEST_F(PaidPathsTest, AnAdRowWaitsForTheRowsBeforeItAndNeedsTheWholeAd) {
     OpenUpgradeList();
-    EXPECT_FALSE(CanTap("1/upgradeWithAdvButton"));
+    const std::string noAd = Get<ILocalize>().GetTermTranslation("Ad_Not_Available");
+    for (const bool isAdReady : {true, false}) {
+        SCOPED_TRACE(isAdReady ? "an ad is ready" : "no ad is ready");
+        if (!isAdReady) {
+            Platform().ads.SetFailsToLoad(true);
+            while (Get<IAdvertiseService>().IsAdAvailable()) {
+                Get<IAdvertiseService>().ShowAd(nullptr, "Test");
+                WatchAd();
+            }
+        }
+        ASSERT_EQ(Get<IAdvertiseService>().IsAdAvailable(), isAdReady);
+        const int adsShown = Platform().ads.ShownCount();
+        Tap("1/upgradeWithAdvButton");
+        Wait(0.5);
+        EXPECT_EQ(Platform().ads.ShownCount(), adsShown);
+        EXPECT_FALSE(IsBought(1));
+        // Grey as it is, it tells that no ad is ready, as every other ad button does.
+        EXPECT_EQ(Shows(noAd), !isAdReady);
+        Wait(2);
+    }
     EXPECT_FALSE(CanTap("1/upgradeWithGemButton"));
+    Platform().ads.SetFailsToLoad(false);
+    WaitUntil([&] { return Get<IAdvertiseService>().IsAdAvailable(); });
     BuyFirstRow();
 
     Tap("1/upgradeWithAdvButton");

@@ -102,14 +102,16 @@ void UpgradeItem::CheckButtons() {
     _upgradeWithGemButton->SetActive(payment == EPayment::Gem);
     _upgradeWithAdvButton->SetActive(payment == EPayment::Ad);
     _cooldown->Show(*_timeService, payment == EPayment::Ad && _economyService->UseCooldownForNoAdUsers());
+    // Grey until the rows before it are bought, yet still answering a tap when no ad is ready.
+    _isAdRowWaiting = payment == EPayment::Ad && !_upgradeService->CanUpgradeWithAdv(_index);
     if (payment == EPayment::Ad) {
-        _upgradeWithAdvButton->SetInteractable(_upgradeService->CanUpgradeWithAdv(_index));
+        _upgradeWithAdvButton->Object().GetBehaviour<Image>()->SetGreyscale(_isAdRowWaiting);
         RefreshAdMarks();
     }
 }
 
 void UpgradeItem::RefreshAdMarks() {
-    _adMarks->Show(!_upgradeWithAdvButton->IsInteractable() || _advertiseService->IsAdAvailable());
+    _adMarks->Show(_isAdRowWaiting || _advertiseService->IsAdAvailable());
 }
 
 void UpgradeItem::OnCoinValueChanged(const CoinCurrency& wallet) {
@@ -155,6 +157,9 @@ void UpgradeItem::BuyWithAd() {
     if (!_advertiseService->IsAdAvailable()) {
         ToastExtension::ShowLocalizedToast(*_toast, LocalizeKey::Ad_Not_Available);
         RefreshAdMarks();
+        return;
+    }
+    if (_isAdRowWaiting) {
         return;
     }
     _advertiseService->ShowAd({this, &UpgradeItem::OnAdDone}, AnalyticKeys::UPGRADE_LIST_PARAM);

@@ -97,6 +97,8 @@ private:
     /// Null while the row is in its pool.
     const IUpgradeDataItem* _upgradeDataItem = nullptr;
     int _index = 0;
+    /// An ad row whose earlier rows are not all bought.
+    bool _isAdRowWaiting = false;
     Action<UpgradeItem&> _onItemRemoved;
 };
 
