@@ -84,6 +84,36 @@ TEST_F(OffersTest, AnOfferThatRunsOutOnScreenShowsItsNewPrice) {
     EXPECT_EQ(price->GetBehaviour<Label>()->PlainText(), Shop().GetShopItemPriceString("packOffer_Starter"));
 }
 
+TEST_F(OffersTest, TheShopKeepsEveryPackOfferOnItsShelfAndShowsATimerOnlyWhileOneRuns) {
+    Start();
+    Offers().GivePackOffer(Starter);
+    Offers().GivePackOffer(Mega);
+    Restart(TimeSpan::FromDays(2));
+    Wait(5);
+    Offers().GivePackOffer(Premium);
+    ASSERT_GT(Shop().GetShopItemPrice("packOffer_Starter"), Shop().GetshopItemNormalPrice("packOffer_Starter"));
+
+    Open("ShopScreen");
+    // Ended and permanent, ended for good, running, never given.
+    for (const EPackOffersTypes offer : {Starter, Mega, Premium, Super}) {
+        const std::string item = "ShopScreen/" + Offers().GetOfferPackName(offer);
+        SCOPED_TRACE(item);
+        const SceneObject* shelf = GetEngine().Root().Find(item);
+        ASSERT_TRUE(shelf);
+        EXPECT_TRUE(shelf->IsActiveInHierarchy());
+        EXPECT_EQ(shelf->Find("timer")->IsActiveSelf(), offer == Premium);
+        EXPECT_EQ(shelf->Find("buyButton/label")->GetBehaviour<Label>()->PlainText(),
+                  Shop().GetShopItemPriceString(Offers().GetOfferPackName(offer)));
+    }
+
+    const std::string raised = Shop().GetShopItemPriceString("packOffer_Starter");
+    TapItem("packOffer_Starter");
+    EXPECT_TRUE(Shows(raised));
+    Pay();
+    Collect();
+    EXPECT_FALSE(Offers().CanShowOfferPackIcon(Starter));
+}
+
 TEST_F(OffersTest, TheSaleMovesOnToTheNextTeamThatIsNotOwnedAndWrapsRound) {
     Start();
     const auto onSale = [&] { return Get<IOffSaleService>().GetCurrentOffSalePackName(); };

@@ -7,14 +7,12 @@
 #include "game/services/abstraction/i_advertise_service.h"
 #include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_level_service.h"
-#include "game/services/abstraction/i_pack_offers_service.h"
-#include "game/ui/shop/shop_item_pack_offer.h"
+#include "game/ui/shop/shop_item_base.h"
 
 namespace Pellory {
 
 void ShopScreen::Configure(const JsonView&) {
     _shopItems = Object().GetBehavioursInChildren<ShopItemBase>();
-    _offerItems = Object().GetBehavioursInChildren<ShopItemPackOfferBase>();
     _scroll = Part<ScrollView>("scroll");
     _noAdsObject = Part("no_ads");
     Part<Button>("closeButton")->Clicked.Add({this, &ShopScreen::OnCloseButtonClicked});
@@ -23,7 +21,7 @@ void ShopScreen::Configure(const JsonView&) {
 void ShopScreen::OnInitialized() {
     BaseScreenItem::OnInitialized();
     IServiceProvider& services = *ServiceProvider();
-    services.SetProperties(_advertiseService, _event, _levelService, _analytic, _packOffersService);
+    services.SetProperties(_advertiseService, _event, _levelService, _analytic);
     _wallet.Initialize(*Part<Label>("coins/label"), *Part<Label>("gems/label"), *_event,
                        services.GetRequiredService<ICurrencyService>());
     for (ShopItemBase* item : _shopItems) {
@@ -40,9 +38,6 @@ void ShopScreen::OnShow(Action<> onClose, bool showAnimation) {
     _wallet.SetFollowing(true);
     for (ShopItemBase* item : _shopItems) {
         item->OnShow();
-    }
-    for (ShopItemPackOfferBase* offer : _offerItems) {
-        offer->SetActive(_packOffersService->CanShowOfferPackIcon(offer->OfferType()));
     }
     _noAdsObject->SetActive(!_advertiseService->IsNoAds());
     Report(AnalyticKeys::SHOP_START);

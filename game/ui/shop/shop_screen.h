@@ -11,11 +11,10 @@ namespace Pellory {
 
 class IAdvertiseService;
 class ILevelService;
-class IPackOffersService;
 class ShopItemBase;
-class ShopItemPackOfferBase;
 
-/// The shop's shelves: open offers first, then chests, coins and gems.
+/// The shop's shelves: the pack offers first, each staying at its current price once its time is up, then chests,
+/// coins and gems.
 class ShopScreen final : public BaseScreenItem {
 public:
     static constexpr std::string_view SCREEN_NAME = "ShopScreen";
@@ -33,7 +32,6 @@ private:
     void Report(std::string_view key) const;
 
     std::vector<ShopItemBase*> _shopItems;
-    std::vector<ShopItemPackOfferBase*> _offerItems;
     SceneObject* _noAdsObject = nullptr;
     ScrollView* _scroll = nullptr;
     WalletLabels _wallet;
@@ -43,7 +41,6 @@ private:
     IEvent* _event = nullptr;
     ILevelService* _levelService = nullptr;
     IAnalytic* _analytic = nullptr;
-    IPackOffersService* _packOffersService = nullptr;
 };
 
 } // namespace Pellory
