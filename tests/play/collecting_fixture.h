@@ -20,6 +20,8 @@ class CollectingFixture : public Testing::PlaytestFixture {
 protected:
     void StartIn(int restaurantIndex) {
         Start();
+        // As though the player had closed the greeting, which would otherwise come back at the restart.
+        Model<LevelDataModel>().SetIsNewLevelScreenPending(false);
         PretendToBeIn(restaurantIndex);
         Model<TutorialDataModel>().ClearData();
         Model<TutorialDataModel>().SetAsChange();

@@ -185,6 +185,24 @@ TEST_F(HudTest, RenovatingNeedsBothQuestsAndADoubleTapMovesOnOnce) {
     EXPECT_EQ(State().restaurant, 2);
 }
 
+TEST_F(HudTest, ANewRestaurantIsGreetedAgainAfterAQuitUntilTheGreetingIsClosed) {
+    StartIn(2);
+    MeetRenovationQuests();
+    Tap("renovateButton");
+    Tap("completeButton");
+    WaitUntil([&] { return IsOpen("NewLevelUnlockedScreen"); });
+    for (int start = 0; start < 2; ++start) {
+        Restart(TimeSpan::FromMinutes(10));
+        Wait(1);
+        EXPECT_THAT(State().screens, ElementsAre("MainMenuScreen", "NewLevelUnlockedScreen"));
+        EXPECT_EQ(State().restaurant, 2);
+    }
+    Tap("confirmButton");
+    Restart();
+    Wait(1);
+    EXPECT_THAT(State().screens, ElementsAre("MainMenuScreen"));
+}
+
 TEST_F(HudTest, TheLastRestaurantCannotBeRenovatedAway) {
     StartIn(7);
     ASSERT_EQ(Get<ILevelService>().NextLevelBaseData(), nullptr);

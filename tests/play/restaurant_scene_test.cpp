@@ -25,6 +25,9 @@ protected:
     /// Opens the restaurant of that number with nothing bought and no tutorial.
     void Open(int number) {
         Start();
+        if (IsOpen("NewLevelUnlockedScreen")) {
+            Tap("NewLevelUnlockedScreen/confirmButton");
+        }
         for (int i = 1; i < number; ++i) {
             Get<ILevelService>().UnlockNextLevel();
         }

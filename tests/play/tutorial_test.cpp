@@ -166,6 +166,8 @@ TEST_F(TutorialTest, TheChestStepKeepsTheStationsHiddenAcrossARestart) {
     Start();
     FollowUntil([this] { return State().restaurant == 1 && Done().size() == 6; });
     Restart();
+    // Quit during the greeting, which comes back.
+    Tap("NewLevelUnlockedScreen/confirmButton");
     Wait(5.0);
     ASSERT_TRUE(State().pointer);
     const auto stations = GetEngine().Root().GetBehavioursInChildren<FoodMakerGroup>();

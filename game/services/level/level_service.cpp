@@ -11,6 +11,7 @@
 #include "game/data/config/level_data_collection.h"
 #include "game/data/config/retaurant_configuration.h"
 #include "game/data/keys/analytic_keys.h"
+#include "game/data/keys/screen_names.h"
 #include "game/data/models/level_data_model.h"
 #include "game/services/abstraction/i_level.h"
 #include "game/services/abstraction/i_level_factory.h"
@@ -41,6 +42,7 @@ LevelService::LevelService(ILevelFactory& levelFactory, IServiceProvider& servic
     _storage.LoadingModelAsync<LevelDataModel>(LevelDataModel::FILE_NAME, false, {this, &LevelService::OnModelLoaded});
     ListenToEvent<EEventType::OnLevelClose>(_event, {this, &LevelService::OnLevelClosed});
     ListenToEvent<EEventType::OnRenovateLevel>(_event, {this, &LevelService::OnRenovateLevel});
+    ListenToEvent<EEventType::OnScreenClosed>(_event, {this, &LevelService::OnScreenClosed});
 }
 
 void LevelService::OnModelLoaded(LevelDataModel& model) {
@@ -97,11 +99,20 @@ void LevelService::OnLevelCreated(ILevel& level) {
     BroadcastEvent<EEventType::OnStartLoadingLevel>(_event, &level);
     level.Initialization(_serviceProvider);
     BroadcastEvent<EEventType::OnGetLevelConfiguration>(_event, level.Configuration(), ActiveLevelIndex());
-    if (_dataModel->IsNewLevel()) {
+    const bool isNewLevel = _dataModel->IsNewLevel();
+    if (isNewLevel) {
         _tutorialService.StartTutorialJourney(level.Configuration().FirstTutorialName());
+        _dataModel->SetIsNewLevelScreenPending(true);
     }
-    level.Setup({this, &LevelService::OnLoadDone}, _dataModel->IsNewLevel());
+    // A game quit while the new restaurant was announced announces it again.
+    level.Setup({this, &LevelService::OnLoadDone}, isNewLevel || _dataModel->IsNewLevelScreenPending());
     _dataModel->SetIsNewLevel(false);
+}
+
+void LevelService::OnScreenClosed(std::string_view screenName) {
+    if (screenName == ScreenNames::NEW_LEVEL_UNLOCKED) {
+        _dataModel->SetIsNewLevelScreenPending(false);
+    }
 }
 
 void LevelService::OnLoadDone(ILevel&) {
@@ -144,6 +155,8 @@ void LevelService::OnRenovateLevel() {
 void LevelService::UnlockNextLevel() {
     if (NextLevelBaseData()) {
         _dataModel->SetActiveLevelId(ActiveLevelIndex() + 1);
+        // An announcement still open belongs to the restaurant left behind.
+        _dataModel->SetIsNewLevelScreenPending(false);
     }
 }
 

@@ -50,6 +50,7 @@ private:
     void OnLoadDone(ILevel& level);
     void RecordFirstVisit();
     void OnRenovateLevel();
+    void OnScreenClosed(std::string_view screenName);
     void UpdateLevel();
 
     ILevelFactory& _levelFactory;

@@ -4,6 +4,7 @@
 #include "framework/presentation/analytic/i_analytic.h"
 #include "framework/presentation/localize/i_localize.h"
 #include "framework/presentation/ui/base_screen_item.h"
+#include "game/data/keys/screen_names.h"
 #include "game/pellory.h"
 
 namespace Orvane {
@@ -18,7 +19,7 @@ class ILevelService;
 /// Greets the player in a new restaurant, which opens once the greeting is confirmed.
 class NewLevelUnlockedScreen final : public BaseScreenItem {
 public:
-    static constexpr std::string_view SCREEN_NAME = "NewLevelUnlockedScreen";
+    static constexpr std::string_view SCREEN_NAME = ScreenNames::NEW_LEVEL_UNLOCKED;
 
     std::string_view ScreenName() const override { return SCREEN_NAME; }
     void OnInitialized() override;

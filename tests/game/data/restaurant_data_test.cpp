@@ -25,11 +25,20 @@ TEST(RestaurantModelsTest, KeepTheirMemberNamesAndOrder) {
         R"("_reducedOrderTime":0.25,"_reduceCreateFoodTime":[0.5],"_totalCostumerCount":7,"_totalFoodCount":8,)"
         R"("_totalStarsInLevel":9})");
     ExpectValidRoundTrip<CurrencyDataModel>(R"({"_totalCoin":{"_unitList":[5,12,0,0],"_counter":2},"_totalGem":30})");
-    ExpectValidRoundTrip<LevelDataModel>(R"({"_isNewLevel":false,"_activeLevelId":3,"_isRateUsSeen":true})");
+    ExpectValidRoundTrip<LevelDataModel>(
+        R"({"_isNewLevel":false,"_activeLevelId":3,"_isRateUsSeen":true,"_isNewLevelScreenPending":true})");
     ExpectValidRoundTrip<UpgradeDataModel>(
         R"({"_isItemUpgraded":[true,false],"_foodCreatorDatas":[{"_upgradeLevel":12,)"
         R"("_lastIncome":{"_baseValue":3.0,"_baseUnit":0},"_lastUpgradePrice":{"_baseValue":1.5,"_baseUnit":1},)"
         R"("_foodType":6,"_starCount":1,"_deviceCount":2}],"_upgradeCollectionName":"Cafe","_foodmakerCount":1})");
+}
+
+TEST(RestaurantModelsTest, ASaveFromBeforeTheGreetingWasRememberedLoadsWithNoGreetingPending) {
+    const auto model = Read<LevelDataModel>(R"({"_isNewLevel":false,"_activeLevelId":3,"_isRateUsSeen":true})");
+    EXPECT_FALSE(model.IsInvalid());
+    EXPECT_EQ(model.ActiveLevelId(), 3);
+    EXPECT_FALSE(model.IsNewLevel());
+    EXPECT_FALSE(model.IsNewLevelScreenPending());
 }
 
 TEST(RestaurantModelsTest, FoodsBeyondTheSavedListsStartNeutral) {
