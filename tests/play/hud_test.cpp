@@ -119,6 +119,20 @@ TEST_F(HudTest, TheBoostNeedsTheWholeAdAndStacksWithTheInvestors) {
     EXPECT_TRUE(Shows("X10"));
 }
 
+TEST_F(HudTest, TheHeaderShowsTheInvestorsFactorThatTheWalletApplies) {
+    DataDir().Write("remote_config.json", R"({"InvestorIncomeOfferEffect": 3})");
+    StartIn(2);
+    OpenInvestorOffer(GiftData(EGiftTypes::CoinBooster, GiftData::NO_AMOUNT));
+    Tap("watchAdButton");
+    WatchAd();
+    EXPECT_TRUE(Shows("X3"));
+    const CoinCurrency before = Wallet().CoinCount();
+    Wallet().AddCoin(CurrencyCarrier(1, 1));
+    CoinCurrency expected = before;
+    expected.AddValue(CurrencyCarrier(3, 1));
+    EXPECT_EQ(Wallet().CoinCount().ToString(), expected.ToString());
+}
+
 TEST_F(HudTest, TheChestIconOpensNothingWhileItSlidesOut) {
     StartIn(2);
     Get<IChestService>().ChestOfferUnlocked();
