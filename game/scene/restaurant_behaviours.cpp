@@ -1,5 +1,6 @@
 #include "game/scene/restaurant_behaviours.h"
 
+#include "game/data/common/mesh_calculator.h"
 #include "game/scene/camera/camera_manager.h"
 #include "game/scene/environment/decoration_manager.h"
 #include "game/scene/environment/investor.h"
@@ -49,6 +50,7 @@ void RegisterRestaurantBehaviours(BehaviourRegistry& registry) {
     registry.Add<GiftBox>("GiftBox");
     registry.Add<Investor>("Investor");
     registry.Add<KitchenManager>("KitchenManager");
+    registry.Add<MeshCalculator>("MeshCalculator");
     registry.Add<NavigationManager>("NavigationManager");
     registry.Add<NpcMover>("NpcMover");
     registry.Add<NpcVehicle>("NpcVehicle");

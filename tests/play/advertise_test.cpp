@@ -66,10 +66,39 @@ TEST_F(AdvertiseTest, PlacementsRecoverFromFailuresToShowAndToLoad) {
 
     Platform().ads.SetFailsToShow(false);
     Platform().ads.SetFailsToLoad(false);
-    Wait(0.1);
+    // The next load waits out the pause after the last failure, two seconds after the first.
+    Wait(2);
     ShowAd();
     Wait(3.5);
     EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdvertiseTest, WithNoFillLoadsAreRetriedAfterAPauseThatGrowsUntilTheNetworkReturns) {
+    const LocalAdNetwork& network = Platform().ads;
+    Platform().ads.SetFailsToLoad(true);
+    ShowAd();
+    Wait(3.5);
+    ASSERT_EQ(rewards, 1);
+    int loads = network.LoadCount();
+    Wait(600);
+    const int inTenMinutes = network.LoadCount() - loads;
+    // The placement that was shown, at once and then after 2, 4, 8 ... seconds, and every two minutes from 126 s on.
+    EXPECT_GE(inTenMinutes, 9);
+    EXPECT_LE(inTenMinutes, 11);
+
+    Platform().ads.SetFailsToLoad(false);
+    Run("network off");
+    Wait(1);
+    Run("network on");
+    Wait(0.5);
+    EXPECT_TRUE(Ads().IsAdAvailable()) << "the network is back: no waiting out the last pause";
+
+    Platform().ads.SetFailsToLoad(true);
+    ShowAd();
+    Wait(3.5);
+    loads = network.LoadCount();
+    Wait(10);
+    EXPECT_GE(network.LoadCount() - loads, 2) << "a success starts the pauses again from the shortest";
 }
 
 TEST_F(AdvertiseTest, WithoutAdsTheRewardIsFreeForGood) {

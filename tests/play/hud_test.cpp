@@ -1,9 +1,11 @@
 #include "framework/presentation/audio/i_audio_effect.h"
 #include "framework/presentation/audio/i_audio_loop.h"
 #include "game/data/chest/gift_data.h"
+#include "game/data/keys/remote_config_key.h"
 #include "game/services/abstraction/i_booster_service.h"
 #include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_decoration_service.h"
+#include "game/services/abstraction/i_gift_service.h"
 #include "game/services/abstraction/i_idle_income_service.h"
 #include "game/services/abstraction/i_profile_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
@@ -118,6 +120,69 @@ TEST_F(HudTest, TheBoostNeedsTheWholeAdAndStacksWithTheInvestors) {
     WatchAd();
     EXPECT_TRUE(Shows("X10"));
 }
+
+TEST_F(HudTest, TheHeaderShowsTheInvestorsFactorThatTheWalletApplies) {
+    DataDir().Write("remote_config.json", R"({"InvestorIncomeOfferEffect": 3})");
+    StartIn(2);
+    OpenInvestorOffer(GiftData(EGiftTypes::CoinBooster, GiftData::NO_AMOUNT));
+    Tap("watchAdButton");
+    WatchAd();
+    EXPECT_TRUE(Shows("X3"));
+    const CoinCurrency before = Wallet().CoinCount();
+    Wallet().AddCoin(CurrencyCarrier(1, 1));
+    CoinCurrency expected = before;
+    expected.AddValue(CurrencyCarrier(3, 1));
+    EXPECT_EQ(Wallet().CoinCount().ToString(), expected.ToString());
+}
+
+/// Sets to zero the investor's remote values whose keys hold this text.
+class ZeroInvestorValuesTest : public HudTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ZeroInvestorValuesTest, EachGiftKeepsTheRestaurantSelling) {
+    std::string values = "{";
+    for (const std::string_view key : RemoteConfigKey::ALL) {
+        if (key.starts_with("Investor") && key.find(GetParam()) != std::string_view::npos) {
+            values += fmt::format("{}\"{}\": 0", values.size() > 1 ? ", " : "", key);
+        }
+    }
+    DataDir().Write("remote_config.json", values + "}");
+    // Where the investor brings coins or speed; the other two gifts come from elsewhere in play.
+    StartIn(3);
+    RaiseStations(3);
+    std::vector<GiftData> gifts{GiftData(EGiftTypes::Gem, 10), GiftData(EGiftTypes::CoinBooster, GiftData::NO_AMOUNT)};
+    while (gifts.size() < 4) {
+        const GiftData gift = Get<IGiftService>().GetInvestorGift();
+        if (std::ranges::none_of(gifts, [&](const GiftData& known) { return known.GiftType() == gift.GiftType(); })) {
+            gifts.push_back(gift);
+        }
+    }
+    // The speed gift first: it is the one that used to stop every order.
+    std::ranges::sort(gifts, std::greater<>(), &GiftData::GiftType);
+    const auto soldIn = [&](double seconds) {
+        const int before = State().dishes;
+        Wait(seconds);
+        return State().dishes - before;
+    };
+    const int usual = soldIn(120);
+    ASSERT_GT(usual, 10);
+    for (const GiftData& gift : gifts) {
+        SCOPED_TRACE(EnumName(gift.GiftType()));
+        const CoinCurrency coins = Wallet().CoinCount();
+        OpenInvestorOffer(gift);
+        Tap("watchAdButton");
+        WatchAd();
+        EXPECT_FALSE(IsOpen("InvenstorOfferScreen"));
+        // At the usual pace or better, boosts included.
+        EXPECT_GE(soldIn(240), usual * 2) << "usual " << usual;
+        if (gift.GiftType() == EGiftTypes::Coin) {
+            EXPECT_FALSE(gift.IsEmpty());
+        }
+        EXPECT_NE(Wallet().CoinCount().ToString(), coins.ToString());
+    }
+}
+
+// Every value, and the multipliers alone: with its time at zero the speed gift ends before it can stop anything.
+INSTANTIATE_TEST_SUITE_P(, ZeroInvestorValuesTest, ::testing::Values("Investor", "Multi"));
 
 TEST_F(HudTest, TheChestIconOpensNothingWhileItSlidesOut) {
     StartIn(2);

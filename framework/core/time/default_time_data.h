@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/base/json.h"
 #include "framework/core/time/i_time_data.h"
 
@@ -9,15 +12,29 @@ namespace Orvane::inline TimeDomain {
 class DefaultTimeData final : public ITimeData {
 public:
     DefaultTimeData() = default;
-    explicit DefaultTimeData(DateTime endDate) : _end(endDate) {}
+    DefaultTimeData(DateTime endDate, TimeSpan length) { SetDeadline(endDate, length); }
 
     DateTime EndDate() const override { return _end; }
-    void SetEndDate(DateTime endDate) override { _end = endDate; }
+    std::optional<TimeSpan> Length() const override {
+        return _lengthTicks >= 0 ? std::optional(TimeSpan(_lengthTicks)) : std::nullopt;
+    }
+    void SetDeadline(DateTime endDate, TimeSpan length) override {
+        _end = endDate;
+        _lengthTicks = std::max<std::int64_t>(length.Ticks(), 0);
+    }
 
-    void Fields(Archive& archive) { archive("_end", _end); }
+    void Fields(Archive& archive) {
+        archive("_end", _end);
+        // A deadline saved before lengths were kept is written back as it was read.
+        if (archive.IsReading() || _lengthTicks >= 0) {
+            archive("_length", _lengthTicks);
+        }
+    }
 
 private:
     DateTime _end;
+    /// In ticks of 100 ns; negative when not known.
+    std::int64_t _lengthTicks = -1;
 };
 
 } // namespace Orvane::inline TimeDomain

@@ -39,7 +39,18 @@ void TimeSystem::MentionTime(std::string_view id, std::shared_ptr<ITimeData> dat
 
 TimeSpan TimeSystem::TimeOffset(std::string_view key) const {
     const auto found = _startTimeTable.find(key);
-    return found != _startTimeTable.end() ? found->second->EndDate() - BaseUtcNow() : TimeSpan::FromSeconds(-1);
+    if (found == _startTimeTable.end()) {
+        return TimeSpan::FromSeconds(-1);
+    }
+    ITimeData& data = *found->second;
+    const DateTime now = BaseUtcNow();
+    const std::optional<TimeSpan> length = data.Length();
+    if (length && data.EndDate() - now > *length) {
+        // The deadline was set by a later clock than this one. Counting down from its length from now on keeps it
+        // from standing still, or running for hours past its cap, until this clock catches up.
+        data.SetDeadline(now + *length, *length);
+    }
+    return data.EndDate() - now;
 }
 
 bool TimeSystem::AddNewTime(std::string_view key, std::shared_ptr<ITimeData> data) {
@@ -51,7 +62,7 @@ bool TimeSystem::UpdateTime(std::string_view key, TimeSpan offset) {
     if (found == _startTimeTable.end()) {
         return false;
     }
-    found->second->SetEndDate(BaseUtcNow() + offset);
+    found->second->SetDeadline(BaseUtcNow() + offset, offset);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "game/data/common/currency_carrier.h"
 
 #include <cmath>
-#include <cstdint>
 #include <utility>
 
 #include <fmt/format.h>
@@ -18,6 +17,9 @@ constexpr double UNIT_SIZE = 1000.0;
 constexpr double ARITHMETIC_BOUND = 999.0;
 /// A wallet keeps a digit for each unit.
 constexpr int MAX_READ_UNIT = 10'000;
+/// Dividing by 1000 and multiplying by float factors leave a mantissa a few parts in 10^16 off; the text reads a
+/// mantissa this close below a digit as that digit. Real digits lie at least 10^-3 apart, far above it.
+constexpr double ROUNDING_NOISE = 1e-9;
 
 /// The mantissa as it would read `units` units further up.
 double ShiftedUp(double mantissa, int units) {
@@ -76,15 +78,10 @@ CurrencyCarrier CurrencyCarrier::TimesSeconds(double seconds) const {
     if (!std::isfinite(seconds)) {
         return {seconds, 0};
     }
-    const double whole = std::trunc(seconds);
-    CurrencyCarrier total = whole >= 1.0 ? *this : Zero();
-    for (auto added = std::int64_t{1}; static_cast<double>(added) < whole; ++added) {
-        total += *this;
+    if (seconds <= 0.0) {
+        return Zero();
     }
-    if (const double rest = seconds - whole; rest > 0.0) {
-        total += CurrencyCarrier(_baseValue * rest, _baseUnit);
-    }
-    return total;
+    return Normalized(_baseValue * seconds, _baseUnit, ARITHMETIC_BOUND);
 }
 
 std::partial_ordering CurrencyCarrier::operator<=>(const CurrencyCarrier& other) const {
@@ -98,13 +95,14 @@ int CurrencyCarrier::GetHashCode() const {
 }
 
 std::string CurrencyCarrier::ToString() const {
-    const double whole = std::trunc(_baseValue);
+    const double mantissa = _baseValue * (1.0 + ROUNDING_NOISE);
+    const double whole = std::trunc(mantissa);
     const std::string_view suffix = CurrencyUnit::Unit(_baseUnit);
 
     const auto [places, scale] = whole <= 0.0   ? std::pair(3, 1000.0)
                                  : whole <= 9.0 ? std::pair(2, 100.0)
                                                 : std::pair(1, 10.0);
-    const auto decimals = static_cast<int>((_baseValue - whole) * scale);
+    const auto decimals = static_cast<int>((mantissa - whole) * scale);
     if (whole >= 100.0 || decimals <= 0) {
         return fmt::format("{:.0f}{}", whole, suffix);
     }

@@ -27,7 +27,8 @@ public:
     CurrencyCarrier operator*(int factor) const { return *this * static_cast<float>(factor); }
     /// Prices are made with float factors, and a double would round them differently. For time, see `TimesSeconds`.
     CurrencyCarrier operator*(double factor) const = delete;
-    /// What an income per second earns in a span of time. Costs one addition for each second.
+    /// What an income per second earns in a span of time, as one product: adding the income once a second would give
+    /// the same within rounding, and hours of rounding show as one hundredth short.
     CurrencyCarrier TimesSeconds(double seconds) const;
 
     /// Equal in form: (0.5, 1) is not (500, 0), though neither is less than the other.
@@ -35,7 +36,8 @@ public:
     std::partial_ordering operator<=>(const CurrencyCarrier& other) const;
     int GetHashCode() const;
 
-    /// Three digits at most, truncated: "1.50K", "12.3M", "123aa".
+    /// Three digits at most, truncated: "1.50K", "12.3M", "123aa". Truncation keeps to the digits of the amount, not
+    /// to the rounding of the arithmetic that made it: 1000 x 1.2 is "1.20K".
     std::string ToString() const;
 
     /// Also reads a plain number of coins, which is easier on whoever writes a table.

@@ -13,6 +13,8 @@ public:
     virtual int GemCount() const = 0;
     /// Payment for food, multiplied by the running boosts.
     virtual void AddCoin(CurrencyCarrier purePrice) = 0;
+    /// What `AddCoin` multiplies payment by now.
+    virtual float CoinBoost() const = 0;
     virtual void AddCoinWithoutBooster(CurrencyCarrier purePrice) = 0;
     virtual bool HaveCoin(CurrencyCarrier currentCost) const = 0;
     virtual void RemoveCoin(CurrencyCarrier currentCost) = 0;

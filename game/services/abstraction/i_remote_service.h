@@ -18,7 +18,8 @@ public:
 
     /// Ends once the defaults are in force; the first fetch goes on by itself. A key given twice fails the task.
     virtual Task<> SetupRemoteConfig(std::vector<RemoteConfigData> remoteConfigDatas) = 0;
-    /// 0 for a value that is missing or is no number.
+    /// 0 for a value that is missing or is no number. A factor or a length of time that the rules divide by or wait for
+    /// gives way to its packaged value when it is not above zero.
     virtual float GetFloatValue(std::string_view key) = 0;
     virtual int GetIntValue(std::string_view key) = 0;
     virtual bool GetBoolValue(std::string_view key) = 0;

@@ -1,5 +1,8 @@
 #include "game/services/advertise/advertise_service.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/scene/engine.h"
 #include "framework/presentation/analytic/analytic_extension.h"
 #include "game/data/common/event_extension.h"
@@ -29,6 +32,7 @@ AdvertiseService::AdvertiseService(Engine& engine, IEvent& event, IUpdateTask& u
       _remoteService(remoteService),
       _places{{{"place0", *this}, {"place1", *this}, {"place2", *this}}} {
     updateTask.RegisterUpdateTask({this, &AdvertiseService::DeliverReward});
+    updateTask.RegisterUpdateTask({this, &AdvertiseService::RetryWhenDue});
     storage.LoadingModelAsync<AdvertiseDataModel>(AdvertiseDataModel::FILE_NAME, false,
                                                   {this, [this](AdvertiseDataModel& model) { _dataModel = &model; }});
 }
@@ -107,12 +111,18 @@ int AdvertiseService::GetWatchedAdCount(int slotIndex) const {
 }
 
 void AdvertiseService::OnVideoLoaded() {
+    _retryPause = FIRST_RETRY_SECONDS;
     BroadcastEvent<EEventType::OnAdAvailable>(_event);
     AnalyticExtension::LoadAdSucessEvent(_analytic, REWARDED);
 }
 
 void AdvertiseService::OnVideoLoadFailed(EAdState, int code, std::string_view message) {
-    RequestAdIfOnline();
+    // Asking again at once, with nothing to fill, would ask on every frame. Placements that fail together are asked
+    // again together.
+    if (!_retryAt) {
+        _retryAt = _engine.Time().unscaledElapsed + _retryPause;
+        _retryPause = std::min(_retryPause * 2.0, LAST_RETRY_SECONDS);
+    }
     AnalyticExtension::LoadAdFailEvent(_analytic, REWARDED, code, message);
 }
 
@@ -165,6 +175,22 @@ void AdvertiseService::DeliverReward() {
     // Taken out before the call: one ad pays once, and the callback may show the next.
     std::exchange(_onShowDone, {})(std::exchange(_hasReward, false));
     RequestAdIfOnline();
+}
+
+void AdvertiseService::RetryWhenDue() {
+    const bool isReachable = _engine.IsNetworkReachable();
+    if (isReachable && !_wasReachable) {
+        // The failures were the network's; now is the best time to ask.
+        _retryPause = FIRST_RETRY_SECONDS;
+        if (_retryAt) {
+            _retryAt = _engine.Time().unscaledElapsed;
+        }
+    }
+    _wasReachable = isReachable;
+    if (isReachable && _retryAt && _engine.Time().unscaledElapsed >= *_retryAt) {
+        _retryAt.reset();
+        RequestAd();
+    }
 }
 
 void AdvertiseService::OnApplicationStateChange(bool isFocused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -66,8 +67,12 @@ public:
 
 private:
     static constexpr std::size_t REWARDED_AD_PLACES_LENGTH = 3;
+    /// After a failed load the next waits this long, twice as long after each failure in a row, up to the last.
+    static constexpr double FIRST_RETRY_SECONDS = 2.0;
+    static constexpr double LAST_RETRY_SECONDS = 120.0;
 
     void DeliverReward();
+    void RetryWhenDue();
     void OnApplicationStateChange(bool isFocused);
     void RequestAdIfOnline();
     void FillPlaces();
@@ -88,6 +93,10 @@ private:
     bool _isShowDone = false;
     std::string _rewardedPlacement;
     std::string _interstitialPlacement;
+    /// In unscaled frame time; none while no load has failed since the last ask.
+    std::optional<double> _retryAt;
+    double _retryPause = FIRST_RETRY_SECONDS;
+    bool _wasReachable = true;
 };
 
 } // namespace Pellory

@@ -1,11 +1,14 @@
 #include "game/services/app/remote_service.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/config/remote_config_data.h"
+#include "game/data/keys/remote_config_key.h"
 
 namespace Pellory {
 namespace {
@@ -20,6 +23,25 @@ IRemoteValues::Defaults CollectDefaults(const std::vector<RemoteConfigData>& rem
         }
     }
     return defaults;
+}
+
+/// Values that the rules divide by, multiply a time by, or take as a length of time. At zero or below, an order or a
+/// visit would never end, or a gift would be worth nothing.
+constexpr std::array ABOVE_ZERO_KEYS{
+    RemoteConfigKey::InvestorSpeedOfferWorkerMulti,
+    RemoteConfigKey::InvestorSpeedOfferCustomerSMulti,
+    RemoteConfigKey::InvestorSpeedOfferFoodmakerMulti,
+    RemoteConfigKey::InvestorSpeedOfferTime,
+    RemoteConfigKey::InvestorIncomeOfferTime,
+    RemoteConfigKey::InvestorCoinOfferMulti,
+    RemoteConfigKey::InvestorVisibleInterval,
+    RemoteConfigKey::InvestorShowInterval,
+    RemoteConfigKey::PowerUp2xTime,
+    RemoteConfigKey::CoinTimeWrapFactor,
+};
+
+bool MustBeAboveZero(std::string_view key) {
+    return std::ranges::find(ABOVE_ZERO_KEYS, key) != ABOVE_ZERO_KEYS.end();
 }
 
 template <class T>
@@ -104,13 +126,18 @@ double RemoteService::GetNumber(std::string_view key) {
     }
     const std::string text = _values.GetValue(key).text;
     std::optional<double> number = ParseDouble(Trim(text));
-    if (!number || !std::isfinite(*number)) {
-        // Zero would stop the staff or give things away, so a slip of the pen falls back on the packaged value.
+    // Zero would stop the staff or give things away, so a slip of the pen falls back on the packaged value. The
+    // value is cached, so this is said once for each value published.
+    const bool isNumber = number && std::isfinite(*number);
+    if (!isNumber || (*number <= 0.0 && MustBeAboveZero(key))) {
         const auto packaged = _defaults.find(key);
-        number = packaged != _defaults.end() ? packaged->second : 0.0;
-        if (!text.empty()) {
-            Log::Warning("The remote value \"{}\" is not a number; using {:g}", key, *number);
+        const double fallback = packaged != _defaults.end() ? packaged->second : 0.0;
+        if (!isNumber && !text.empty()) {
+            Log::Warning("The remote value \"{}\" is not a number; using {:g}", key, fallback);
+        } else if (isNumber) {
+            Log::Warning("The remote value \"{}\" must be above zero, not {:g}; using {:g}", key, *number, fallback);
         }
+        number = fallback;
     }
     return _numberCache.emplace(key, *number).first->second;
 }

@@ -19,12 +19,16 @@ CurrencyService::CurrencyService(IDecorationService& powerUpService, IEvent& eve
 }
 
 void CurrencyService::AddCoin(CurrencyCarrier purePrice) {
-    CurrencyCarrier amount = purePrice * _powerUpService.Get2XBoosterCoefficient();
-    if (_boosterService.GetProfitMultiBooster()) {
-        amount = amount * _remoteService.GetFloatValue(RemoteConfigKey::InvestorIncomeOfferEffect);
-    }
+    const CurrencyCarrier amount = purePrice * CoinBoost();
     AddCoinWithoutBooster(amount);
     BroadcastEvent<EEventType::OnRecieveFoodCoin>(_event, amount);
+}
+
+float CurrencyService::CoinBoost() const {
+    const float investor = _boosterService.GetProfitMultiBooster()
+                               ? _remoteService.GetFloatValue(RemoteConfigKey::InvestorIncomeOfferEffect)
+                               : 1.0f;
+    return _powerUpService.Get2XBoosterCoefficient() * investor;
 }
 
 void CurrencyService::AddCoinWithoutBooster(CurrencyCarrier purePrice) {

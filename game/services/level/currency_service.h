@@ -26,6 +26,7 @@ public:
     const CoinCurrency& CoinCount() const override { return _models.Current().TotalCoin(); }
     int GemCount() const override { return _models.Normal().TotalGem(); }
     void AddCoin(CurrencyCarrier purePrice) override;
+    float CoinBoost() const override;
     void AddCoinWithoutBooster(CurrencyCarrier purePrice) override;
     bool HaveCoin(CurrencyCarrier currentCost) const override { return CoinCount().IsGreaterAndEqual(currentCost); }
     void RemoveCoin(CurrencyCarrier currentCost) override;

@@ -47,7 +47,8 @@ TimeSpan IdleIncomeService::IdleCoinDelta() const {
 
 bool IdleIncomeService::HasIdleIncome() const {
     // In a festival the two clocks can disagree, and a level would wait for ever on an offer that is never made.
-    return Absence(LastStamp(), _deviceClock.UtcNow()) > IDLE_MIN_TIME && IdleCoinDelta() > TimeSpan();
+    return Absence(LastStamp(), _deviceClock.UtcNow()) > IDLE_MIN_TIME && IdleCoinDelta() > TimeSpan() &&
+           EarnsAnything();
 }
 
 bool IdleIncomeService::HasFocusIdleCoin() const {
@@ -67,10 +68,18 @@ void IdleIncomeService::ShowIdleScreen(TimeSpan deltaTime) {
     if (deltaTime <= TimeSpan()) {
         return;
     }
+    auto* open = _screen.FindScreenInStack<IIdleIncomeScreen>(IIdleIncomeScreen::SCREEN_NAME);
+    if (!open && !EarnsAnything()) {
+        // An offer of nothing, and an advert for three times nothing, would greet the player at every start.
+        return;
+    }
+    // The screen adds up the absences and shows them against one cap, so that cap holds for their sum.
+    const TimeSpan offeredBefore = open ? _offeredTime : TimeSpan();
+    _offeredTime = std::min(offeredBefore + deltaTime, MaxTime);
     const CurrencyCarrier income =
-        _restaurantsService.RestaurantPersecIncome().TimesSeconds(std::min(deltaTime, MaxTime).TotalSeconds());
+        _restaurantsService.RestaurantPersecIncome().TimesSeconds((_offeredTime - offeredBefore).TotalSeconds());
 
-    if (auto* open = _screen.FindScreenInStack<IIdleIncomeScreen>(IIdleIncomeScreen::SCREEN_NAME)) {
+    if (open) {
         _unAchievedIncome += income;
         open->AddTime(deltaTime, MaxTime);
         return;
@@ -99,6 +108,10 @@ void IdleIncomeService::StopIdleCoinProcess() {
     if (std::exchange(_isIdleTimerStart, false)) {
         _timerTask.StopLoopTimerTask({this, &IdleIncomeService::Stamp});
     }
+}
+
+bool IdleIncomeService::EarnsAnything() const {
+    return _restaurantsService.RestaurantPersecIncome() > CurrencyCarrier::Zero();
 }
 
 EGamplayType IdleIncomeService::Mode() const {

@@ -25,7 +25,7 @@ class IdleIncomeService final : public IIdleIncomeService, public Trackable {
 public:
     /// An absence must be longer than this to pay.
     static constexpr TimeSpan IDLE_MIN_TIME = TimeSpan::FromMinutes(5);
-    /// The most that one absence pays for.
+    /// The most that one offer pays for, however many absences join it.
     static constexpr TimeSpan MaxTime = TimeSpan::FromHours(3);
 
     using Dependencies = Needs<ITimeService&, IAudioEffect&, IGameplayService&, ICurrencyService&, IRestaurantsService&,
@@ -47,6 +47,7 @@ public:
     void StopIdleCoinProcess() override;
 
 private:
+    bool EarnsAnything() const;
     EGamplayType Mode() const;
     /// Both of these go by the current mode.
     DateTime Now() const;
@@ -66,6 +67,8 @@ private:
     const IClock& _deviceClock;
     std::optional<DateTime> _unFocusTime;
     CurrencyCarrier _unAchievedIncome;
+    /// The absence that the open screen shows, its cap applied.
+    TimeSpan _offeredTime;
     bool _isIdleTimerStart = false;
 };
 

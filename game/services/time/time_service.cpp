@@ -67,7 +67,7 @@ TimeSpan TimeService::RemainTime(std::string_view key) const {
 
 bool TimeService::StartTime(std::string_view key, TimeSpan offset) {
     TimeDataModel& model = Model();
-    const auto record = std::make_shared<DefaultTimeData>(_engine.Clock().UtcNow() + offset);
+    const auto record = std::make_shared<DefaultTimeData>(_engine.Clock().UtcNow() + offset, offset);
     if (!_time.AddNewTime(key, record)) {
         return false;
     }

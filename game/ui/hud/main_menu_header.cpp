@@ -10,9 +10,7 @@
 #include "game/data/common/event_extension.h"
 #include "game/data/keys/analytic_keys.h"
 #include "game/services/abstraction/i_advertise_service.h"
-#include "game/services/abstraction/i_booster_service.h"
 #include "game/services/abstraction/i_currency_service.h"
-#include "game/services/abstraction/i_decoration_service.h"
 #include "game/services/abstraction/i_level_service.h"
 #include "game/ui/hud/flying_icons.h"
 #include "game/ui/hud/hero_slot.h"
@@ -24,12 +22,6 @@
 #include "game/ui/shop/shop_screen.h"
 
 namespace Pellory {
-
-namespace {
-
-constexpr float INVESTOR_INCOME_MULTIPLIER = 5.0f;
-
-} // namespace
 
 void MainMenuHeader::Configure(const JsonView&) {
     _coinLabel = Part<Label>("coinLabel");
@@ -50,8 +42,7 @@ void MainMenuHeader::Configure(const JsonView&) {
 }
 
 void MainMenuHeader::Initialization(IServiceProvider& services) {
-    services.SetProperties(_event, _currencyService, _levelService, _analytic, _screenStack, _boosterService,
-                           _powerUpService, _advertiseService);
+    services.SetProperties(_event, _currencyService, _levelService, _analytic, _screenStack, _advertiseService);
     InitializeWidgets(services);
     _settingButton->Clicked.Add({this, &MainMenuHeader::OnSettingButtonClicked});
     _addCoinButton->Clicked.Add({this, &MainMenuHeader::OnAddCoinClicked});
@@ -135,10 +126,7 @@ void MainMenuHeader::OnLoadLevelDone() {
 }
 
 void MainMenuHeader::UpdateAction() {
-    float multiplier = _powerUpService->Get2XBoosterCoefficient();
-    if (_boosterService->GetProfitMultiBooster()) {
-        multiplier *= INVESTOR_INCOME_MULTIPLIER;
-    }
+    const float multiplier = _currencyService->CoinBoost();
     _powerUp2x->SetText(multiplier > 1.0f ? fmt::format("X{:g}", multiplier) : std::string());
 }
 

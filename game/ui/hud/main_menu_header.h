@@ -20,9 +20,7 @@ class CoinCurrency;
 class FlyingIcons;
 class HeroSlot;
 class IAdvertiseService;
-class IBoosterService;
 class ICurrencyService;
-class IDecorationService;
 class ILevelService;
 class MenuChestOffer;
 class MenuFestivalButton;
@@ -79,8 +77,6 @@ private:
     ILevelService* _levelService = nullptr;
     IAnalytic* _analytic = nullptr;
     IScreenStack* _screenStack = nullptr;
-    IBoosterService* _boosterService = nullptr;
-    IDecorationService* _powerUpService = nullptr;
     IAdvertiseService* _advertiseService = nullptr;
 };
 

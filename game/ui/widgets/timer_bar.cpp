@@ -1,5 +1,7 @@
 #include "game/ui/widgets/timer_bar.h"
 
+#include <cmath>
+
 #include "engine/ui/image.h"
 #include "game/ui/widgets/nearby_part.h"
 
@@ -20,6 +22,10 @@ void TimerBar::SetValue(float waitTime, Action<> onTimeReached, bool isBoosted) 
     _timer = 0.0f;
     _barImage->SetFillAmount(0.0f);
     FollowPoint();
+}
+
+void TimerBar::DivideEndTime(float value) {
+    _waitTime = value != 0.0f && std::isfinite(value) ? _waitTime / value : 0.0f;
 }
 
 void TimerBar::UpdateTask() {

@@ -14,7 +14,8 @@ namespace Pellory {
 class TimerBar final : public Behaviour, public ITimerBar {
 public:
     void SetValue(float waitTime, Action<> onTimeReached, bool isBoosted) override;
-    void DivideEndTime(float value) override { _waitTime /= value; }
+    /// A divisor of zero or one that is not finite ends the wait at once: a wait that never ends stops the restaurant.
+    void DivideEndTime(float value) override;
 
     /// Time passes only here: the owner calls it once a frame.
     void UpdateTask();

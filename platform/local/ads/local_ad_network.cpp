@@ -25,7 +25,10 @@ public:
         }
     }
 
-    void Load() override { _network._engine.Post({this, &Ad::FinishLoading}); }
+    void Load() override {
+        ++_network._loadCount;
+        _network._engine.Post({this, &Ad::FinishLoading});
+    }
     bool IsLoaded() const override { return _isLoaded; }
     void Hide() override {}
     AdResponseInfo ResponseInfo() const override { return _responseInfo; }

@@ -19,6 +19,8 @@ public:
     void SetFailsToLoad(bool fails) { _failsToLoad = fails; }
     void SetFailsToShow(bool fails) { _failsToShow = fails; }
     int ShownCount() const { return _shownCount; }
+    /// Of every format, failed ones included.
+    int LoadCount() const { return _loadCount; }
 
 private:
     class Ad;
@@ -26,6 +28,7 @@ private:
     Engine& _engine;
     int _requestCount = 0;
     int _shownCount = 0;
+    int _loadCount = 0;
     bool _failsToLoad = false;
     bool _failsToShow = false;
 };

@@ -36,9 +36,10 @@ protected:
 TEST_F(TimeTest, AClockSetForwardDoesNotShortenADeadline) {
     time->UpdateBaseTime(false, 1);
     sources[0].answer(true, noon);
-    time->MentionTime("chest", std::make_shared<DefaultTimeData>(noon + TimeSpan::FromSeconds(600)));
+    time->MentionTime("chest",
+                      std::make_shared<DefaultTimeData>(noon + TimeSpan::FromSeconds(600), TimeSpan::FromSeconds(600)));
 
-    for (const auto& [ahead, left] : {std::pair{29, 571}, {30, 600}, {3600, 600}, {-3600, 4200}}) {
+    for (const auto& [ahead, left] : {std::pair{29, 571}, {30, 600}, {3600, 600}, {-3600, 600}}) {
         Clock().Set(noon + TimeSpan::FromSeconds(ahead));
         EXPECT_EQ(time->TimeOffset("chest").TotalSeconds(), left);
         EXPECT_EQ(time->IsBaseTimeValid(), ahead < 30);
@@ -49,6 +50,25 @@ TEST_F(TimeTest, AClockSetForwardDoesNotShortenADeadline) {
     time->UpdateBaseTime(false, 1);
     sources[1].answer(true, noon);
     EXPECT_FALSE(time->RemoteDateTime()) << "a replayed answer must not count";
+}
+
+TEST_F(TimeTest, ADeadlineSetByALaterClockIsNeverFurtherThanItsLength) {
+    const TimeSpan length = TimeSpan::FromMinutes(30);
+    time->MentionTime("boost", std::make_shared<DefaultTimeData>(noon + length, length));
+    time->MentionTime("ended", std::make_shared<DefaultTimeData>(noon, TimeSpan()));
+    Clock().Set(noon - TimeSpan::FromHours(3));
+    EXPECT_EQ(time->TimeOffset("boost"), length);
+    EXPECT_EQ(time->TimeOffset("ended"), TimeSpan());
+    Clock().Advance(TimeSpan::FromMinutes(10));
+    EXPECT_EQ(time->TimeOffset("boost"), TimeSpan::FromMinutes(20)) << "it counts down from there";
+
+    DefaultTimeData saved;
+    const DateTime tomorrow = noon + TimeSpan::FromDays(1);
+    FromJson(fmt::format(R"({{"_end": {}}})", tomorrow.Pack()), saved);
+    time->MentionTime("old", std::make_shared<DefaultTimeData>(saved));
+    EXPECT_EQ(time->TimeOffset("old"), tomorrow - Clock().UtcNow()) << "a deadline of unknown length stays";
+    EXPECT_EQ(ToJson(DefaultTimeData(noon, length)),
+              fmt::format(R"({{"_end":{},"_length":{}}})", noon.Pack(), length.Ticks()));
 }
 
 TEST_F(TimeTest, SourcesAreAskedInRotationUntilTheAttemptsRunOut) {

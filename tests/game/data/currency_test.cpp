@@ -80,6 +80,21 @@ TEST(CurrencyCarrierTest, TextsAreTruncated) {
     }
 }
 
+TEST(CurrencyCarrierTest, TextsOfComputedAmountsTruncateDigitsButNotRounding) {
+    const std::pair<Amount, const char*> cases[] = {{Amount(1200, 0), "1.20K"},
+                                                    {Amount(1199, 0), "1.19K"},
+                                                    {Amount(2300, 0), "2.30K"},
+                                                    {Amount(1.2e6, 0), "1.20M"},
+                                                    {Amount(4, 1) * 0.2999f, "1.19K"},
+                                                    {Amount(12, 0) * 100.0f, "1.20K"},
+                                                    {Amount(1, 0).TimesSeconds(3600), "3.60K"},
+                                                    {Amount(0.1, 1).TimesSeconds(3 * 3600), "1.08M"},
+                                                    {Amount(2.5, 0).TimesSeconds(3599.5), "8.99K"}};
+    for (const auto& [amount, text] : cases) {
+        EXPECT_EQ(amount.ToString(), text) << amount.BaseValue() << " at unit " << amount.BaseUnit();
+    }
+}
+
 TEST(CurrencyCarrierTest, IsSavedAsARecordAndMayBeWrittenAsANumber) {
     EXPECT_EQ(ToJson(Amount(1.5, 2)), R"({"_baseValue":1.5,"_baseUnit":2})");
     Amount amount;

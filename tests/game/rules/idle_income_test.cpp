@@ -4,14 +4,8 @@
 namespace Pellory::RulesTesting {
 namespace {
 
-/// The restaurant earns one coin a second: 4 coins a dish, 2 s to cook, and the remote factor of a half.
-class IdleIncomeTest : public RulesFixture {
+class IdleIncomeRules : public RulesFixture {
 protected:
-    void SetUp() override {
-        RulesFixture::SetUp();
-        Unlock(EFoodType::Donut);
-    }
-
     IIdleIncomeService& Idle() const { return Get<IIdleIncomeService>(); }
     double Offer() const { return ValueOf(Idle().UnAchievedIncome()); }
 
@@ -21,6 +15,17 @@ protected:
         BroadcastEvent<EEventType::OnApplicationStateChange>(Bus(), true);
     }
 };
+
+/// The restaurant earns one coin a second: 4 coins a dish, 2 s to cook, and the remote factor of a half.
+class IdleIncomeTest : public IdleIncomeRules {
+protected:
+    void SetUp() override {
+        IdleIncomeRules::SetUp();
+        Unlock(EFoodType::Donut);
+    }
+};
+
+using IdleIncomeWithoutStationsTest = IdleIncomeRules;
 
 TEST_F(IdleIncomeTest, PaysFromFiveMinutesUpToThreeHours) {
     const std::pair<double, double> secondsAwayAndCoins[] = {{300, 0}, {301, 301}, {36'000, 10'800}, {-9'000, 0}};
@@ -60,6 +65,29 @@ TEST_F(IdleIncomeTest, ASecondAbsenceJoinsTheOpenOfferWhichIsPaidOnce) {
     Idle().ConsumeIdleCoin(1);
     EXPECT_EQ(Coins(), "2.25 K");
     EXPECT_EQ(time.normalStamp, Clock().UtcNow());
+}
+
+TEST_F(IdleIncomeTest, AbsencesThatJoinAnOpenOfferPayNoMoreThanItsCap) {
+    Background(TimeSpan::FromHours(2));
+    Background(TimeSpan::FromHours(2));
+    Background(TimeSpan::FromMinutes(10));
+    EXPECT_NEAR(Offer(), 3 * 3600, 1e-3);
+
+    screens.ClearScreens(true);
+    Idle().ConsumeIdleCoin(1);
+    Background(TimeSpan::FromMinutes(10));
+    EXPECT_NEAR(Offer(), 600, 1e-3) << "a new offer starts a new span";
+}
+
+TEST_F(IdleIncomeWithoutStationsTest, ARestaurantThatEarnsNothingOffersNothing) {
+    Background(TimeSpan::FromHours(1));
+    EXPECT_EQ(screens.idleScreen, nullptr);
+
+    Idle().StartIdleCoinProcess();
+    Relaunch();
+    Clock().Advance(TimeSpan::FromHours(1));
+    EXPECT_GT(Idle().IdleCoinDelta(), TimeSpan::FromHours(1) - TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(Idle().HasIdleIncome()) << "the level would wait for a screen that never opens";
 }
 
 TEST_F(IdleIncomeTest, AnOfferThatIsLeftOpenIsMadeAgainAtTheNextStart) {

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
@@ -154,6 +157,18 @@ TEST_F(Widgets, ATimerBarCallsBackOnceAndMayBeRestartedFromThere) {
     bar.Disable();
     run(1);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Widgets, ATimerBarDividedByNothingEndsAtOnce) {
+    TimerBar& bar = Make<TimerBar>("TimerBar");
+    for (const float divisor : {0.0f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        bar.SetValue(60, Count(), false);
+        bar.DivideEndTime(divisor);
+        StepFrame();
+        bar.UpdateTask();
+        EXPECT_FALSE(bar.IsRunning()) << divisor;
+    }
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(Widgets, ASpriteButtonIgnoresDragsAndTapsWhileOff) {
