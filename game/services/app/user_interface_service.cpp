@@ -81,7 +81,8 @@ std::string UserInterfaceService::GetUserRankRange(int userRankIndex, std::span<
         return {};
     }
     const RankRange& range = ranges[static_cast<std::size_t>(userRankIndex)];
-    return fmt::format("{}_{}", range.Min(), range.Max());
+    // An en dash, as ranges are set in print.
+    return fmt::format("{}\u2013{}", range.Min(), range.Max());
 }
 
 std::string UserInterfaceService::GetNormalPriceWithCurrencyCode(const IPurchaseItemData& purchaseItemData) const {

@@ -22,7 +22,7 @@ TEST(UserInterfaceServiceTest, ACountdownLeavesOutEmptyUnitsAndShowsSecondsOnlyA
 TEST(UserInterfaceServiceTest, ARankIndexOutsideTheRangesHasNoText) {
     const RankRange ranges[] = {{1, 1}, {2, 3}};
     const UserInterfaceService service;
-    EXPECT_EQ(service.GetUserRankRange(1, ranges), "2_3");
+    EXPECT_EQ(service.GetUserRankRange(1, ranges), "2\u20133");
     for (const int index : {-1, 2, std::numeric_limits<int>::max()}) {
         EXPECT_EQ(service.GetUserRankRange(index, ranges), "");
     }
