@@ -8,10 +8,10 @@ namespace Pellory {
 namespace {
 
 TEST(UserInterfaceServiceTest, ACountdownLeavesOutEmptyUnitsAndShowsSecondsOnlyAtTheEnd) {
-    const std::pair<double, const char*> cases[] = {{86'700, "1<size=18>D</size> 5<size=18>M</size> "},
-                                                    {3'659, "1<size=18>H</size> "},
-                                                    {42, "42<size=18>S</size> "},
-                                                    {0, "0<size=18>S</size> "},
+    const std::pair<double, const char*> cases[] = {{86'700, "1<size=18>D</size> 5<size=18>M</size>"},
+                                                    {3'659, "1<size=18>H</size>"},
+                                                    {42, "42<size=18>S</size>"},
+                                                    {0, "0<size=18>S</size>"},
                                                     {-5, "0"},
                                                     {-60, "0"}};
     for (const auto& [seconds, text] : cases) {
