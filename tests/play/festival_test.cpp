@@ -199,6 +199,7 @@ TEST_F(FestivalTest, OneRunsFromItsAnnouncementToItsPrizesAndTheNextStartsClean)
     EXPECT_LT(Festival().RemainingTimeToSeeResults(), TimeSpan::FromDays(2));
     Tap("claimHeroButton");
     Tap("FestivalResultScreen/claimButton");
+    EXPECT_THAT(Texts(), Contains("You already have this prize"));
     EXPECT_EQ(HeroCards(), 1);
     EXPECT_EQ(State().gems, gems + 1000);
     Tap("rulesButton");
@@ -267,7 +268,7 @@ TEST_F(FestivalTest, TheBoardListsEachRowOnceHoweverItsAnswersArrive) {
     Backend().SetFailing(EBackendCall::GetLeaderboardAroundPlayer, true);
     revisit();
     Wait(3.5);
-    EXPECT_THAT(Texts(), Contains("Failed to get leaderboard"));
+    EXPECT_THAT(Texts(), Contains("Could not load the leaderboard"));
     EXPECT_EQ(BoardRows().size(), 3);
 }
 
