@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <fmt/core.h>
@@ -149,7 +150,7 @@ TEST_F(FestivalTest, OneRunsFromItsAnnouncementToItsPrizesAndTheNextStartsClean)
     EXPECT_THAT(Texts(), IsSupersetOf({"Harvest Fair", "Starts in", "1000"}));
     Tap("rulesButton");
     Wait(1);
-    EXPECT_THAT(Texts(), Contains(HasSubstr("Monday at 12 AM")));
+    EXPECT_THAT(Texts(), Contains(HasSubstr("Monday at 12\u00A0AM")));
     Settle();
 
     AwayUntil(Festival().StartDate() + TimeSpan::FromMinutes(1));
@@ -204,6 +205,7 @@ TEST_F(FestivalTest, OneRunsFromItsAnnouncementToItsPrizesAndTheNextStartsClean)
     EXPECT_LT(Festival().RemainingTimeToSeeResults(), TimeSpan::FromDays(2));
     Tap("claimHeroButton");
     Tap("FestivalResultScreen/claimButton");
+    EXPECT_THAT(Texts(), Contains("You already have this prize"));
     EXPECT_EQ(HeroCards(), 1);
     EXPECT_EQ(State().gems, gems + 1000);
     Tap("rulesButton");
@@ -272,7 +274,7 @@ TEST_F(FestivalTest, TheBoardListsEachRowOnceHoweverItsAnswersArrive) {
     Backend().SetFailing(EBackendCall::GetLeaderboardAroundPlayer, true);
     revisit();
     Wait(3.5);
-    EXPECT_THAT(Texts(), Contains("Failed to get leaderboard"));
+    EXPECT_THAT(Texts(), Contains("Could not load the leaderboard"));
     EXPECT_EQ(BoardRows().size(), 3);
 }
 
@@ -442,13 +444,22 @@ TEST_F(FestivalTest, ABadDefinitionOrBackendFileLeavesTheRestaurantPlayable) {
     expectPlayable();
 }
 
-TEST(FestivalRules, TheTimingNamesTheDayTheHourAndTheLength) {
+TEST(FestivalRules, TheTimingNamesTheDayTheHourAndTheLengthInTheLanguage) {
     const DateTime friday = *DateTime::FromCalendar(2027, 1, 8, 15);
-    const auto describe = [](DateTime start, DateTime end) {
-        return FestivalRulesScreen::DescribeTiming("@DAY, @HOUR, @TOTAL_HOURS", start, end);
+    const DateTime monday = *DateTime::FromCalendar(2027, 1, 4);
+    const auto describe = [](DateTime start, DateTime end, std::map<std::string_view, std::string> terms) {
+        return FestivalRulesScreen::DescribeTiming("@DAY, @HOUR, @TOTAL_HOURS", start, end,
+                                                   [&](std::string_view term) { return terms.at(term); });
     };
-    EXPECT_EQ(describe(friday, friday + TimeSpan::FromHours(47.6)), "Friday, 3 PM, 48");
-    EXPECT_EQ(describe(DateTime::MaxValue(), DateTime::MinValue()), "");
+    const std::map<std::string_view, std::string> english = {
+        {"Monday", "Monday"}, {"Friday", "Friday"}, {"Clock_Cycle", "12"}, {"Clock_AM", "AM"}, {"Clock_PM", "PM"}};
+    const std::map<std::string_view, std::string> french = {
+        {"Monday", "lundi"}, {"Friday", "vendredi"}, {"Clock_Cycle", "24"}, {"Clock_AM", "h"}, {"Clock_PM", "h"}};
+    EXPECT_EQ(describe(friday, friday + TimeSpan::FromHours(47.6), english), "Friday, 3\u00A0PM, 48");
+    EXPECT_EQ(describe(monday, monday + TimeSpan::FromDays(7), english), "Monday, 12\u00A0AM, 168");
+    EXPECT_EQ(describe(friday, friday + TimeSpan::FromHours(47.6), french), "vendredi, 15\u00A0h, 48");
+    EXPECT_EQ(describe(monday, monday + TimeSpan::FromDays(7), french), "lundi, 0\u00A0h, 168");
+    EXPECT_EQ(describe(DateTime::MaxValue(), DateTime::MinValue(), english), "");
 }
 
 TEST_F(FestivalTest, AnAdThatOutlastsTheFestivalPaysNoFarmCoinsAtHome) {

@@ -1,4 +1,7 @@
+#include <cctype>
+#include <map>
 #include <ranges>
+#include <regex>
 #include <set>
 
 #include "engine/assets/assets.h"
@@ -6,6 +9,7 @@
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/label.h"
 #include "framework/presentation/localize/i_localize.h"
+#include "framework/presentation/localize/localization_data.h"
 #include "framework/presentation/ui/i_screen_stack.h"
 #include "framework/presentation/ui/ui_main_config.h"
 #include "game/data/chest/gift_data.h"
@@ -19,19 +23,50 @@
 #include "game/ui/cards/power_up_cart_screen.h"
 #include "game/ui/popups/invenstor_offer_screen.h"
 #include "game/ui/shop/pack_offers_screen.h"
+#include "game/ui/widgets/first_loading.h"
 #include "tests/support/hud_fixture.h"
 
 namespace Pellory::Testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ContainsRegex;
 using ::testing::Each;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-/// "{Value}" and "@VALUE", which code fills in, and "${name}", which a template does.
-constexpr const char* PLACEHOLDER = "[{}]|@[A-Z]";
+/// "{Value}" and "@VALUE", which code fills in, and "${name}", which a template does; "No_Coin", a key; "7_10", where
+/// code glued a range; "%90", a sign on the wrong side.
+constexpr const char* UNFINISHED = "[{}]|@[A-Z]|[A-Za-z0-9]_[A-Za-z0-9]|%[0-9]";
+/// A line that begins or ends in a blank: a stray separator left by code.
+const std::regex LOOSE_LINE("(^|\n)[ \t]|[ \t](\n|$)");
 constexpr TimeSpan ONE_HOUR = TimeSpan::FromHours(1);
+
+/// Words of English texts that French texts rightly carry too, though no French term happens to hold them.
+const std::set<std::string, std::less<>> SHARED_WORDS = {
+    "k", "m", "b", "t", // big numbers, as the wallet writes them
+    "s",                // seconds
+};
+/// Where players' own names show, which may be in any language.
+const std::regex PLAYER_NAME("playerName|usernameInput");
+
+/// The words of a text, in lower case. Letters outside ASCII count as letters, so "pièces" is one word.
+std::vector<std::string> WordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalpha(byte) || byte >= 0x80) {
+            word += static_cast<char>(std::tolower(byte));
+        } else if (!word.empty()) {
+            words.push_back(std::exchange(word, {}));
+        }
+    }
+    if (!word.empty()) {
+        words.push_back(std::move(word));
+    }
+    return words;
+}
 
 /// Tours the screens in one language, in the last restaurant, where the numbers are longest.
 class ScreenTexts : public HudFixture, public ::testing::WithParamInterface<ELanguageType> {
@@ -45,6 +80,7 @@ protected:
     void SetUp() override {
         StartIn(7);
         Get<ILocalize>().ChangeLanguage(GetParam());
+        ReadTerms();
     }
 
     void TearDown() override {
@@ -77,8 +113,45 @@ protected:
         GetEngine().GetSystem<CanvasSystem>().RefreshLayout();
         for (Label* label : GetEngine().Root().GetBehavioursInChildren<Label>()) {
             if (label->Object().IsActiveInHierarchy()) {
+                ExpectFinished(label->PlainText(), std::regex_search(label->Object().Path(), PLAYER_NAME));
                 EXPECT_FALSE(label->IsClipped()) << label->PlainText();
-                EXPECT_THAT(label->PlainText(), Not(ContainsRegex(PLACEHOLDER)));
+            }
+        }
+    }
+
+    /// A text that reads as written for the player, in the language of the game.
+    void ExpectFinished(const std::string& text, bool isName = false) const {
+        EXPECT_THAT(text, Not(ContainsRegex(UNFINISHED)));
+        EXPECT_FALSE(std::regex_search(text, LOOSE_LINE)) << '"' << text << '"';
+        // A key shown for want of its text, or a name from code; a key that reads the same as its text is a word.
+        const auto term = _terms.find(text);
+        EXPECT_TRUE(term == _terms.end() || term->second == text) << text << " is the term key of: " << term->second;
+        if (GetParam() != ELanguageType::En && !isName) {
+            for (const std::string& word : WordsOf(text)) {
+                EXPECT_FALSE(_englishOnly.contains(word)) << "English \"" << word << "\" in: " << text;
+            }
+        }
+    }
+
+    /// The terms of the language played, and the words that only English texts hold.
+    void ReadTerms() {
+        const auto table = [&](ELanguageType language) {
+            return LocalizationData(GetEngine().Assets().Document(LocalizationData::GetAssetPath(language)));
+        };
+        const LocalizationData english = table(ELanguageType::En);
+        const LocalizationData played = table(GetParam());
+        std::set<std::string, std::less<>> playedWords;
+        for (const TermData& term : played.AllItems()) {
+            _terms.emplace(term.key, term.content);
+            for (std::string& word : WordsOf(term.content)) {
+                playedWords.insert(std::move(word));
+            }
+        }
+        for (const TermData& term : english.AllItems()) {
+            for (std::string& word : WordsOf(term.content)) {
+                if (!playedWords.contains(word) && !SHARED_WORDS.contains(word)) {
+                    _englishOnly.insert(std::move(word));
+                }
             }
         }
     }
@@ -128,9 +201,11 @@ protected:
             Shown("NewLevelUnlockedScreen"),
             FromMenu("CardsCollectionScreen", "cardsButton"),
             FromMenu("DecorationInfoScreen", "selectDecorationButton"),
+            Tapped("DecorationInfoScreen", "cards/blessing"),
             {"FoodMakerUnlockScreen", [this] { CloseAll(), OpenStation(); }},
             {"FoodMakerUpgradeScreen", [this] { OpenEveryStationAndCard(), OpenStation(); }},
             FromMenu("UpgradeScreen", "bar/upgradeButton"),
+            Tapped("UpgradeScreen", "upgradeWithCoinButton"),
             FromMenu("RenovatePopUp", "renovateButton"),
             FromMenu("RestaurantsMap", "mapButton"),
             FromMenu("SettingScreen", "settingButton"),
@@ -176,17 +251,28 @@ protected:
             {"MainMenuScreen", [this] { CloseAll(), Get<ILeaderboardService>().SubmitScore(500, true); }},
             Tapped("FestivalQuestScreen", "festivalButton"),
             Tapped("FestivalQuestScreen", "leaderboardTab"),
+            {"MainMenuScreen", [this] { CloseAll(), Get<ILeaderboardService>().SubmitScore(90'000, true); }},
+            Tapped("FestivalQuestScreen", "festivalButton"),
+            Tapped("FestivalQuestScreen", "leaderboardTab"),
             {"ConnectionLostScreen", [this] { CloseAll(), Run("network off"); }},
             {"MainMenuScreen", [this] { Tap("quitButton"), Run("network on"), Wait(5); }},
             {"IdleIncomeScreen", [this] { Away(Until(Festival().EndDate()) + ONE_HOUR), Wait(3); }},
             FromMenu("FestivalResultScreen", "festivalButton"),
+            Tapped("FestivalResultScreen", "claimButton"),
+            Tapped("FestivalResultScreen", "claimButton"),
+            Tapped("MainMenuScreen", "claimHeroButton"),
             {"IdleIncomeScreen", [this] { Restart(Until(Festival().ResultDate()) + ONE_HOUR), Wait(3); }},
             FromMenu("FestivalInfoScreen", "festivalButton"),
+            FromMenu("ShopScreen", "shopButton"),
+            Tapped("ShopScreen", "ShopScreen/buyButton"),
+            Tapped("ShopResultDialog", "payButton"),
         };
     }
 
 private:
     Log::Capture _log;
+    std::map<std::string, std::string, std::less<>> _terms;
+    std::set<std::string, std::less<>> _englishOnly;
 };
 
 TEST_P(ScreenTexts, EveryScreenIsWhollyReadable) {
@@ -219,6 +305,39 @@ TEST_P(ScreenTexts, EveryCardIsWhollyReadable) {
     };
     expectReadable(Chests().HeroCardData());
     expectReadable(Chests().DecorationCardData());
+}
+
+TEST_P(ScreenTexts, ACountdownAbbreviatesItsUnitsInTheLanguage) {
+    const std::map<ELanguageType, std::string> days = {{ELanguageType::En, "D"}, {ELanguageType::Fr, "J"}};
+    EXPECT_EQ(Get<IUserInterfaceService>().FestivalTimeFormat(TimeSpan::FromMinutes(5 * 24 * 60 + 14 * 60 + 5)),
+              fmt::format("5<size=18>{}</size> 14<size=18>H</size> 5<size=18>M</size>", days.at(GetParam())));
+}
+
+TEST_P(ScreenTexts, TheFestivalRulesGiveItsStartInTheLanguage) {
+    const std::map<ELanguageType, std::string> start = {{ELanguageType::En, "on Monday at 12\u00A0AM (UTC)"},
+                                                        {ELanguageType::Fr, "le lundi à 0\u00A0h (UTC)"}};
+    for (const Visit& visit : Tour()) {
+        visit.reach();
+        Wait(1);
+        if (visit.screen == "FestivalRulesScreen") {
+            break;
+        }
+    }
+    ASSERT_EQ(State().screens.back(), "FestivalRulesScreen");
+    EXPECT_THAT(Texts(), Contains(HasSubstr(start.at(GetParam()))));
+}
+
+TEST_P(ScreenTexts, TheSplashIsWhollyReadable) {
+    Stop();
+    Launch();
+    ASSERT_EQ(Get<ILocalize>().CurrentLanguage(), GetParam());
+    const Handle<FirstLoading> splash = GetEngine().Root().GetBehaviourInChildren<FirstLoading>();
+    ASSERT_TRUE(splash);
+    for (int looks = 0; splash; ++looks) {
+        ASSERT_LT(looks, 100);
+        ExpectReadable();
+        Wait(0.2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, ::testing::Values(ELanguageType::En, ELanguageType::Fr),

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "framework/presentation/localize/i_localize.h"
+#include "game/data/common/utility.h"
 #include "game/data/festival/festival_reward_data.h"
+#include "game/data/keys/localize_key.h"
 #include "game/data/keys/variable_key.h"
 #include "game/services/abstraction/i_level_service.h"
 
@@ -13,7 +16,6 @@ constexpr std::string_view UPGRADE_BUTTON_UNLOCK_KEY = "IsUpgradeButtonUnlocked"
 constexpr std::string_view RENOVATE_BUTTON_UNLOCK_KEY = "IsRenovateButtonUnlocked";
 constexpr std::string_view BOOSTER_BUTTON_UNLOCK_KEY = "Is2xButtonUnlocked";
 constexpr int HERO_OF_DAY_MIN_LEVEL = 3;
-constexpr int TIME_UNIT_TEXT_SIZE = 18;
 
 ColorCollection ReadColors(IVariableDatabase& variableDatabase, std::string_view key) {
     const auto* colors = variableDatabase.GetDataObject<ColorCollection>(key);
@@ -21,14 +23,6 @@ ColorCollection ReadColors(IVariableDatabase& variableDatabase, std::string_view
         throw DataError(fmt::format("The asset \"{}\" is missing or faulty", key));
     }
     return *colors;
-}
-
-std::string WithUnit(int count, char unit) {
-    return fmt::format("{}<size={}>{}</size> ", count, TIME_UNIT_TEXT_SIZE, unit);
-}
-
-std::string WithUnitIfAny(int count, char unit) {
-    return count > 0 ? WithUnit(count, unit) : std::string();
 }
 
 } // namespace
@@ -67,13 +61,14 @@ bool UserInterfaceService::CanShowHeroOfDayButton() const {
 }
 
 std::string UserInterfaceService::FestivalTimeFormat(TimeSpan timeSpan) const {
-    // Tested on the whole span: one of exactly minus a minute has a seconds component of 0.
-    if (timeSpan < TimeSpan()) {
-        return "0";
+    Utility::CountdownUnits units;
+    if (_localize) {
+        units = {_localize->GetTermTranslation(LocalizeKey::Time_Days),
+                 _localize->GetTermTranslation(LocalizeKey::Time_Hours),
+                 _localize->GetTermTranslation(LocalizeKey::Time_Minutes),
+                 _localize->GetTermTranslation(LocalizeKey::Time_Seconds)};
     }
-    const std::string text = WithUnitIfAny(timeSpan.Days(), 'D') + WithUnitIfAny(timeSpan.Hours(), 'H') +
-                             WithUnitIfAny(timeSpan.Minutes(), 'M');
-    return text.empty() ? WithUnit(timeSpan.Seconds(), 'S') : text;
+    return Utility::CountdownFormat(timeSpan, units);
 }
 
 std::string UserInterfaceService::GetUserRankRange(int userRankIndex, std::span<const RankRange> ranges) const {
@@ -81,7 +76,8 @@ std::string UserInterfaceService::GetUserRankRange(int userRankIndex, std::span<
         return {};
     }
     const RankRange& range = ranges[static_cast<std::size_t>(userRankIndex)];
-    return fmt::format("{}_{}", range.Min(), range.Max());
+    // An en dash, as ranges are set in print.
+    return fmt::format("{}\u2013{}", range.Min(), range.Max());
 }
 
 std::string UserInterfaceService::GetNormalPriceWithCurrencyCode(const IPurchaseItemData& purchaseItemData) const {

@@ -5,6 +5,7 @@
 #include "framework/core/resource/color_collection.h"
 #include "framework/core/resource/i_variable_database.h"
 #include "framework/core/storage/i_storage.h"
+#include "framework/presentation/localize/i_localize.h"
 #include "game/services/abstraction/i_user_interface_service.h"
 
 namespace Pellory {
@@ -14,7 +15,7 @@ class ILevelService;
 /// Serves the screens from the stored flags and the configured colours.
 class UserInterfaceService final : public IUserInterfaceService {
 public:
-    auto Injected() { return std::tie(_storage, _levelService); }
+    auto Injected() { return std::tie(_storage, _levelService, _localize); }
     void Initialization(IVariableDatabase& variableDatabase);
 
     bool IsUpgradeButtonUnlocked() const override;
@@ -41,6 +42,8 @@ public:
 private:
     IStorage* _storage = nullptr;
     ILevelService* _levelService = nullptr;
+    /// The countdowns' unit letters; without it they are English.
+    ILocalize* _localize = nullptr;
     ColorCollection _upgradeButtonColors;
     ColorCollection _claimHeroButtonColors;
 };

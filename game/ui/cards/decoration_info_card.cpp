@@ -53,7 +53,8 @@ void DecorationInfoCard::SetData() {
 
 void DecorationInfoCard::OnDecorationButtonClicked() {
     if (_decorationName.empty()) {
-        _toast->ShowToast("Unlock in next version", ToastExtension::TOAST_SECONDS);
+        // The card's own hint: a decoration of this kind comes out of a chest.
+        ToastExtension::ShowLocalizedToast(*_toast, LocalizeKey::Decoration_Not_Found);
     } else if (auto* screen = _screens->ShowScreen<SelectDecorationScreen>(
                    SelectDecorationScreen::SCREEN_NAME, ECanvasType::ScreenCanvas, EPreviousScreenAct::None)) {
         screen->SetData(_decorationType);

@@ -1,6 +1,7 @@
 #include "game/ui/cards/select_decoration_card.h"
 
 #include "game/data/common/powerup_effect_extension.h"
+#include "game/data/keys/localize_key.h"
 #include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_decoration_service.h"
 
@@ -33,7 +34,7 @@ void SelectDecorationCard::SetData(std::string_view decorationName, Action<std::
 
     const bool isActive = _decorationService->IsDecorationItemActive(decorationName);
     _cardButtonColor->SetEnabled(!isActive);
-    _buttonLabel->SetText(isActive ? "Selected" : "Select");
+    _buttonLabel->SetText(_localize->GetTermTranslation(isActive ? LocalizeKey::Selected : LocalizeKey::Select));
 }
 
 void SelectDecorationCard::OnOnDecorationCardClick() {

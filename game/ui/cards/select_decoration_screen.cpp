@@ -1,5 +1,7 @@
 #include "game/ui/cards/select_decoration_screen.h"
 
+#include "framework/presentation/localize/i_localize.h"
+#include "game/data/keys/localize_key.h"
 #include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_decoration_service.h"
 
@@ -11,12 +13,12 @@ void SelectDecorationScreen::Configure(const JsonView& settings) {
 }
 
 void SelectDecorationScreen::InjectProperties(IServiceProvider& services) {
-    services.SetProperties(_decorationService, _chestService, _pool);
+    services.SetProperties(_decorationService, _chestService, _pool, _localize);
 }
 
 void SelectDecorationScreen::SetData(EDecorationType decorationType) {
     _decorationType = decorationType;
-    _title->SetText(EnumName(decorationType));
+    _title->SetText(_localize->GetTermTranslation(LocalizeKey::DecorationName(decorationType)));
     RebuildList();
 }
 

@@ -25,6 +25,7 @@ private:
     IDecorationService* _decorationService = nullptr;
     IChestService* _chestService = nullptr;
     IPool* _pool = nullptr;
+    ILocalize* _localize = nullptr;
     PooledList<SelectDecorationCard> _lastItems;
     EDecorationType _decorationType = EDecorationType::Blessing;
 };

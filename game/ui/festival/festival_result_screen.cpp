@@ -152,7 +152,7 @@ void FestivalResultScreen::ClaimHeroButtonClicked() {
 void FestivalResultScreen::ClaimRewardButtonClicked() {
     if (!CanClaimGem()) {
         ShowLocalizedToast(*ToastNotification(), _leaderboardService->HasGemReward()
-                                                     ? LocalizeKey::Failed_To_Get_Festival_Result
+                                                     ? LocalizeKey::Already_Claimed_Reward
                                                      : LocalizeKey::Failed_To_Win_Reward);
         return;
     }

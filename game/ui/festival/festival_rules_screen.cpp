@@ -19,25 +19,34 @@ constexpr std::string_view REPLACE_OF_DAY = "@DAY";
 constexpr std::string_view REPLACE_OF_HOUR = "@HOUR";
 constexpr std::string_view REPLACE_OF_TOTAL_HOURS = "@TOTAL_HOURS";
 
+/// What "Clock_Cycle" reads in a language that counts the hours by halves of the day.
+constexpr std::string_view HALF_DAY_CYCLE = "12";
+
 std::string_view DayOfWeek(DateTime date) {
     // The calendar begins on a Monday.
-    constexpr std::string_view NAMES[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    constexpr std::string_view NAMES[] = {LocalizeKey::Monday,   LocalizeKey::Tuesday, LocalizeKey::Wednesday,
+                                          LocalizeKey::Thursday, LocalizeKey::Friday,  LocalizeKey::Saturday,
+                                          LocalizeKey::Sunday};
     return NAMES[TimeSpan(date.Ticks()).Days() % std::ssize(NAMES)];
 }
 
-std::string HourOfDay(DateTime date) {
+/// "12 AM" or "0 h", as the language counts the hours; the space does not break.
+std::string HourOfDay(DateTime date, const FestivalRulesScreen::Translate& translate) {
     const int hour = date.TimeOfDay().Hours();
-    return fmt::format("{} {}", (hour + 11) % 12 + 1, hour < 12 ? "AM" : "PM");
+    const bool isHalfDay = translate(LocalizeKey::Clock_Cycle) == HALF_DAY_CYCLE;
+    return fmt::format("{}\u00A0{}", isHalfDay ? (hour + 11) % 12 + 1 : hour,
+                       translate(hour < 12 ? LocalizeKey::Clock_AM : LocalizeKey::Clock_PM));
 }
 
 } // namespace
 
-std::string FestivalRulesScreen::DescribeTiming(std::string rule, DateTime startDate, DateTime endDate) {
+std::string FestivalRulesScreen::DescribeTiming(std::string rule, DateTime startDate, DateTime endDate,
+                                                const Translate& translate) {
     if (endDate <= startDate) {
         return {};
     }
-    rule = ReplaceAll(rule, REPLACE_OF_DAY, DayOfWeek(startDate));
-    rule = ReplaceAll(rule, REPLACE_OF_HOUR, HourOfDay(startDate));
+    rule = ReplaceAll(rule, REPLACE_OF_DAY, translate(DayOfWeek(startDate)));
+    rule = ReplaceAll(rule, REPLACE_OF_HOUR, HourOfDay(startDate, translate));
     rule = ReplaceAll(rule, REPLACE_OF_TOTAL_HOURS, std::to_string(std::llround((endDate - startDate).TotalHours())));
     return rule;
 }
@@ -64,7 +73,8 @@ void FestivalRulesScreen::OnShow(Action<> onClose, bool showAnimation) {
     const std::string timing =
         hasEnded ? std::string()
                  : DescribeTiming(_localize->GetTermTranslation(LocalizeKey::FestivalRules_MainRules1),
-                                  _festivalService->StartDate(), _festivalService->EndDate());
+                                  _festivalService->StartDate(), _festivalService->EndDate(),
+                                  [this](std::string_view term) { return _localize->GetTermTranslation(term); });
     _ruleOfTimeText->SetText(timing);
     _ruleOfTime->SetActive(!timing.empty());
     _timer->SetActive(!timing.empty());

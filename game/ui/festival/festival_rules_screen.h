@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/label.h"
@@ -17,8 +18,13 @@ class FestivalRulesScreen final : public BaseScreenItem {
 public:
     static constexpr std::string_view SCREEN_NAME = "FestivalRulesScreen";
 
-    /// Fills in "@DAY", "@HOUR" and "@TOTAL_HOURS". Empty unless the end follows the start.
-    static std::string DescribeTiming(std::string rule, DateTime startDate, DateTime endDate);
+    /// The translation of a term.
+    using Translate = std::function<std::string(std::string_view term)>;
+
+    /// Fills in "@DAY", "@HOUR" and "@TOTAL_HOURS", the day and the hour as the language writes them. Empty unless the
+    /// end follows the start.
+    static std::string DescribeTiming(std::string rule, DateTime startDate, DateTime endDate,
+                                      const Translate& translate);
 
     std::string_view ScreenName() const override { return SCREEN_NAME; }
     void InjectProperties(IServiceProvider& services) override;

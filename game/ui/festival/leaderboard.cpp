@@ -1,6 +1,7 @@
 #include "game/ui/festival/leaderboard.h"
 
 #include "game/data/common/ui_extension.h"
+#include "game/data/keys/localize_key.h"
 #include "game/services/abstraction/i_authentication_service.h"
 #include "game/services/abstraction/i_leaderboard_service.h"
 #include "game/ui/festival/leaderboard_item.h"
@@ -51,7 +52,7 @@ Action<ELeadboarState> Leaderboard::Expect(AnswerHandler onSuccess) {
                 if (state == ELeadboarState::Success) {
                     (this->*onSuccess)();
                 } else {
-                    _toast->ShowToast("Failed to get leaderboard", ToastExtension::TOAST_SECONDS);
+                    ToastExtension::ShowLocalizedToast(*_toast, LocalizeKey::Failed_To_Get_Leaderboard);
                 }
             }};
 }

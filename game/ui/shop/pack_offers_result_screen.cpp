@@ -32,7 +32,8 @@ void PackOffersResultScreen::SetData(const PurchasedItems& purchasedItems, std::
     for (ChestCart* view : _chestCarts) {
         view->SetActive(false);
     }
-    _purchasedPackageNameLabel->SetText(fmt::format("{} {}", _localize->GetTermTranslation(LocalizeKey::You_Purchased),
+    // The pack's name on a line of its own, so that it never breaks in two.
+    _purchasedPackageNameLabel->SetText(fmt::format("{}\n{}", _localize->GetTermTranslation(LocalizeKey::You_Purchased),
                                                     _localize->GetTermTranslation(packageNameKey)));
     for (const PurchasedItem& item : purchasedItems) {
         ShowItem(item);

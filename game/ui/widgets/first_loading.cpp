@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/text.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -35,6 +36,7 @@ void FirstLoading::Awake() {
 void FirstLoading::Initialization(ILocalize& localize, Action<> onDone) {
     _onLoadingDone = std::move(onDone);
     _loadingLabel->SetText(localize.GetTermTranslation(LocalizeKey::Loading));
+    _percentText = localize.GetTermTranslation(LocalizeKey::Percent);
 }
 
 void FirstLoading::LoadLevelDone() {
@@ -46,7 +48,8 @@ void FirstLoading::LoadLevelDone() {
 void FirstLoading::Update() {
     _currentValue = std::min(_currentValue + PERCENT_PER_SECOND * DeltaTime(), static_cast<float>(_targetValue));
     _loadingBar->SetFillAmount(_currentValue / FULL);
-    _loadingPercent->SetText(fmt::format("{}{:0{}}", PERCENT_SiGN, std::lround(_currentValue), PERCENT_FORMAT.size()));
+    _loadingPercent->SetText(ReplaceAll(_percentText, PERCENT_VALUE,
+                                        fmt::format("{:0{}}", std::lround(_currentValue), PERCENT_FORMAT.size())));
     if (_currentValue >= FULL) {
         _targetValue = FINISHED;
         SetUpdating(false);

@@ -14,7 +14,8 @@ namespace Pellory {
 /// The splash. Its bar fills to a random mark, waits there for the first restaurant, fills up and removes the splash.
 class FirstLoading final : public Behaviour {
 public:
-    static constexpr std::string_view PERCENT_SiGN = "%";
+    /// Stands for the number in the "Percent" term, which puts the sign where the language does.
+    static constexpr std::string_view PERCENT_VALUE = "{Value}";
     static constexpr std::string_view PERCENT_FORMAT = "00";
 
     void Initialization(ILocalize& localize, Action<> onDone);
@@ -33,6 +34,7 @@ private:
     Label* _loadingPercent = nullptr;
     Image* _loadingBar = nullptr;
     Label* _loadingLabel = nullptr;
+    std::string _percentText = "{Value}%";
     int _targetValue = 15;
     float _currentValue = 0.0f;
     Action<> _onLoadingDone;

@@ -126,7 +126,7 @@ TEST_F(Widgets, TheSplashWaitsAtItsMarkForTheLevel) {
     const Handle<FirstLoading> splash = &Make<FirstLoading>("FirstLoading");
     splash->Initialization(Get<ILocalize>(), Count());
     Step(0.1);
-    EXPECT_EQ(Part<Label>("FirstLoading/percent").Text(), "%03");
+    EXPECT_EQ(Part<Label>("FirstLoading/percent").Text(), "03%");
     Step(10);
     EXPECT_NEAR(Part<Image>("FirstLoading/fill").FillAmount(), 0.855f, 0.056f);
     EXPECT_EQ(calls, 0);
@@ -135,6 +135,21 @@ TEST_F(Widgets, TheSplashWaitsAtItsMarkForTheLevel) {
     Step(1);
     EXPECT_FALSE(splash);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Widgets, TheSplashPutsThePercentSignWhereTheLanguageDoes) {
+    // The number waits at a mark between 80 and 91.
+    const std::pair<ELanguageType, const char*> cases[] = {{ELanguageType::En, "[89][0-9]%"},
+                                                           {ELanguageType::Fr, "[89][0-9]\u00A0%"}};
+    for (const auto& [language, text] : cases) {
+        Get<ILocalize>().ChangeLanguage(language);
+        const Handle<FirstLoading> splash = &Make<FirstLoading>("FirstLoading");
+        splash->Initialization(Get<ILocalize>(), Count());
+        Step(3);
+        EXPECT_THAT(Part<Label>("FirstLoading/percent").Text(), ::testing::MatchesRegex(text));
+        splash->Object().Destroy();
+        Step(0.1);
+    }
 }
 
 TEST_F(Widgets, ATimerBarCallsBackOnceAndMayBeRestartedFromThere) {

@@ -8,10 +8,10 @@ namespace Pellory {
 namespace {
 
 TEST(UserInterfaceServiceTest, ACountdownLeavesOutEmptyUnitsAndShowsSecondsOnlyAtTheEnd) {
-    const std::pair<double, const char*> cases[] = {{86'700, "1<size=18>D</size> 5<size=18>M</size> "},
-                                                    {3'659, "1<size=18>H</size> "},
-                                                    {42, "42<size=18>S</size> "},
-                                                    {0, "0<size=18>S</size> "},
+    const std::pair<double, const char*> cases[] = {{86'700, "1<size=18>D</size> 5<size=18>M</size>"},
+                                                    {3'659, "1<size=18>H</size>"},
+                                                    {42, "42<size=18>S</size>"},
+                                                    {0, "0<size=18>S</size>"},
                                                     {-5, "0"},
                                                     {-60, "0"}};
     for (const auto& [seconds, text] : cases) {
@@ -22,7 +22,7 @@ TEST(UserInterfaceServiceTest, ACountdownLeavesOutEmptyUnitsAndShowsSecondsOnlyA
 TEST(UserInterfaceServiceTest, ARankIndexOutsideTheRangesHasNoText) {
     const RankRange ranges[] = {{1, 1}, {2, 3}};
     const UserInterfaceService service;
-    EXPECT_EQ(service.GetUserRankRange(1, ranges), "2_3");
+    EXPECT_EQ(service.GetUserRankRange(1, ranges), "2\u20133");
     for (const int index : {-1, 2, std::numeric_limits<int>::max()}) {
         EXPECT_EQ(service.GetUserRankRange(index, ranges), "");
     }
