@@ -213,6 +213,26 @@ TEST_F(FestivalTest, OneRunsFromItsAnnouncementToItsPrizesAndTheNextStartsClean)
     EXPECT_FALSE(Get<IQuestService>().GetQuestData(0).IsQuestComplete());
 }
 
+TEST_F(FestivalTest, ARunLeftOpenForWeeksOffersEachWeeksFestival) {
+    setup.now = *DateTime::FromCalendar(2027, 1, 3, 23);
+    ReachSecondRestaurant();
+    std::vector<std::string> offered;
+    for (int day = 0; day < 21; ++day) {
+        const int fetches = Backend().CallCount(EBackendCall::GetTitleData);
+        Away(TimeSpan::FromDays(1));
+        Settle();
+        // One look at the update, and at most one at the festivals.
+        EXPECT_LE(Backend().CallCount(EBackendCall::GetTitleData) - fetches, 2) << "day " << day;
+        if (Festival().FestivalState() == EFestivalState::Active &&
+            std::ranges::count(offered, Festival().CurrentFestivalId()) == 0) {
+            Open("EnterFestivalScreen");
+            offered.push_back(Festival().CurrentFestivalId());
+            Settle();
+        }
+    }
+    EXPECT_THAT(offered, ElementsAre("harvest-158", "harvest-159", "harvest-160"));
+}
+
 TEST_F(FestivalTest, TwoGamesOnOneBackendSeeEachOther) {
     const TempDir shared;
     const TempDir secondGame;
@@ -307,7 +327,10 @@ TEST_F(FestivalTest, NothingCanBeClaimedUntilTheResultHasArrivedOrAfterItHasExpi
     EXPECT_FALSE(CanTap("FestivalResultScreen/closeButton"));
     WaitUntil([&] { return !IsOpen("FestivalResultScreen"); });
     Wait(1);
-    EXPECT_FALSE(CanTap(FESTIVAL_BUTTON));
+    // The button now stands for next week's festival, which has only its announcement to show.
+    Open("FestivalInfoScreen");
+    EXPECT_FALSE(IsOpen("FestivalResultScreen"));
+    EXPECT_EQ(Festival().FestivalState(), EFestivalState::NotStarted);
 }
 
 TEST_F(FestivalTest, APlayerWhoNeverJoinedWinsNothingAndMayLeave) {
