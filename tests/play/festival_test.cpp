@@ -233,6 +233,49 @@ TEST_F(FestivalTest, ARunLeftOpenForWeeksOffersEachWeeksFestival) {
     EXPECT_THAT(offered, ElementsAre("harvest-158", "harvest-159", "harvest-160"));
 }
 
+TEST_F(FestivalTest, TheBoardHoldsEveryCupEarnedHoweverTheVisitEnds) {
+    expectsErrors = true;
+    ReachSecondRestaurant();
+    const auto onBoard = [&](const std::string& leaderboardId) {
+        for (const LeaderboardRow& row : Backend().Store().RowsAround(leaderboardId, Board().UserId(), 1)) {
+            if (row.playerId == Board().UserId()) {
+                return row.value;
+            }
+        }
+        return 0;
+    };
+    const auto leave = [&] { Tap("backToMainLevelButton"); };
+    const std::vector<std::pair<std::string, std::function<void()>>> endings = {
+        {"focus lost", [&] { Away(TimeSpan::FromSeconds(10)); }},
+        {"left", leave},
+        {"quit", [&] { Restart(); }},
+        {"festival over",
+         [&] {
+             Backend().SetFailing(EBackendCall::UpdatePlayerStatistic, true);
+             leave();
+             AwayUntil(Festival().EndDate() - TimeSpan::FromSeconds(30));
+             Backend().SetFailing(EBackendCall::UpdatePlayerStatistic, false);
+             Wait(40);
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        if (State().mode != EGamplayType::Festival) {
+            Settle();
+            Join();
+        }
+        Wait(2);
+        // The first goes at once; the others wait for a dish that never comes.
+        for (int dish = 0; dish < 3; ++dish) {
+            Board().SubmitScore(1, false);
+        }
+        const int cups = Board().UserSavedScore();
+        const std::string leaderboardId = Festival().CurrentLeaderboardId();
+        end();
+        Wait(2);
+        EXPECT_EQ(onBoard(leaderboardId), cups) << ending;
+    }
+}
+
 TEST_F(FestivalTest, TwoGamesOnOneBackendSeeEachOther) {
     const TempDir shared;
     const TempDir secondGame;
