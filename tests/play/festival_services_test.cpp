@@ -34,7 +34,9 @@ protected:
     }
 
     /// Running, and over in an hour; its results are held for a day.
-    void Publish(const std::string& id, const std::string& head = "RedHead") const {
+    void Publish(const std::string& id, const std::string& head = "RedHead",
+                 FestivalRewardData rewards = FestivalRewardData({{1, 1}, {2, 3}, {4, 10}, {11, 50}},
+                                                                 {1000, 700, 500, 30})) const {
         WaitUntil([&] { return Get<ITimeService>().HasRemoteTime(); });
         FestivalSessionData session;
         session.id = session.name = session.leaderboardId = id;
@@ -43,7 +45,7 @@ protected:
         session.resultDate = session.endDate + TimeSpan::FromDays(1);
         session.headBundleName = head;
         session.bodyBundleName = "Resturant_01";
-        session.rewardData = FestivalRewardData({{1, 1}, {2, 3}, {4, 10}, {11, 50}}, {1000, 700, 500, 30});
+        session.rewardData = std::move(rewards);
         BroadcastEvent<EEventType::OnReceiveFestivalData>(Get<IEvent>(), session);
         Festival().CheckPendingContent();
         Wait(1);
@@ -74,6 +76,19 @@ TEST_F(FestivalServicesTest, RanksFallIntoTheirRanges) {
     }
     EXPECT_EQ(Festival().GetRewardBaseOnRank("other", 0), 0);
     EXPECT_EQ(Festival().GetCupBasedOnCoins({1.5, 1}), 2);
+}
+
+TEST_F(FestivalServicesTest, ThePodiumShowsWhatEachPlaceIsPaid) {
+    using Podium = std::array<int, 3>;
+    const std::vector<std::tuple<std::string, FestivalRewardData, Podium>> festivals = {
+        {"shared", FestivalRewardData({{1, 1}, {2, 3}, {4, 10}}, {1000, 700, 500}), {1000, 700, 700}},
+        {"small", FestivalRewardData({{1, 1}, {2, 2}, {3, 5}}, {90, 60, 40}), {90, 60, 40}},
+        {"short", FestivalRewardData({{1, 2}}, {250}), {250, 250, 0}},
+    };
+    for (const auto& [id, rewards, podium] : festivals) {
+        Publish(id, "RedHead", rewards);
+        EXPECT_EQ(Board().FirstThreeRewards(), podium) << id;
+    }
 }
 
 TEST_F(FestivalServicesTest, TheNextFestivalStartsOnceAndWithItsOwnPicturesWhileTheLastIsHeld) {

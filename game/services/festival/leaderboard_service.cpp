@@ -75,7 +75,14 @@ bool LeaderboardService::IsInTop() const {
 }
 
 std::array<int, 3> LeaderboardService::FirstThreeRewards() const {
-    return {1000, 700, 500};
+    // What each place of the podium is paid, by the ranges of the festival whose board it is.
+    const std::string festivalId = _festivalService.CurrentFestivalId();
+    std::array<int, 3> rewards{};
+    for (std::size_t place = 0; place < rewards.size(); ++place) {
+        rewards[place] = _festivalService.GetRewardBaseOnRank(
+            festivalId, _festivalService.CalculateUserRankIndex(festivalId, static_cast<int>(place)));
+    }
+    return rewards;
 }
 
 int LeaderboardService::CurrentRankReward() const {
