@@ -11,6 +11,7 @@
 #include "game/services/abstraction/i_idle_income_service.h"
 #include "game/services/abstraction/i_leaderboard_service.h"
 #include "game/services/abstraction/i_level_service.h"
+#include "game/services/abstraction/i_profile_service.h"
 #include "game/services/abstraction/i_quest_service.h"
 #include "game/services/abstraction/i_upgrade_service.h"
 #include "game/ui/festival/festival_rules_screen.h"
@@ -26,6 +27,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 
 constexpr std::string_view FESTIVAL_BUTTON = "MainMenuScreen/festivalButton";
@@ -274,6 +276,28 @@ TEST_F(FestivalTest, TheBoardHoldsEveryCupEarnedHoweverTheVisitEnds) {
         Wait(2);
         EXPECT_EQ(onBoard(leaderboardId), cups) << ending;
     }
+}
+
+TEST_F(FestivalTest, APlayerWhoChoseNoNameHasOneDefaultEverywhere) {
+    ReachSecondRestaurant();
+    const std::string name = Get<IProfileService>().DisplayName();
+    EXPECT_THAT(name, MatchesRegex("Player-[0-9a-f]{8}"));
+    Tap("settingButton");
+    Wait(1);
+    EXPECT_THAT(Texts(), Contains(name));
+    Settle();
+
+    Join();
+    WinCups(300);
+    OpenBoard();
+    EXPECT_THAT(BoardRows(), Contains(name + ": 300"));
+    const Leaderboard rows = Backend().Store().RowsAround(Festival().CurrentLeaderboardId(), Board().UserId(), 1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front().displayName, name);
+    Settle();
+
+    PlayThroughTheEnd();
+    EXPECT_THAT(Texts(), Contains(name));
 }
 
 TEST_F(FestivalTest, TwoGamesOnOneBackendSeeEachOther) {

@@ -216,8 +216,10 @@ void LeaderboardService::ReadRows(const Leaderboard& rows, std::string_view fest
             _userPosition = row.value != 0 ? std::optional(row.position) : std::nullopt;
             _userScore = row.value;
         }
-        const std::string name =
-            row.displayName.empty() ? _profileService.GenerateDefaultName(row.playerId) : row.displayName;
+        // Until the backend has the player's default name, the row shows the one the player sees elsewhere.
+        const std::string name = !row.displayName.empty() ? row.displayName
+                                 : row.playerId == userId ? _profileService.DisplayName()
+                                                          : _profileService.GenerateDefaultName(row.playerId);
         list.emplace_back(row.playerId, name, row.value, row.position);
     }
     _userRankIndex = _userPosition ? _festivalService.CalculateUserRankIndex(festivalId, *_userPosition) : NO_RANK;
