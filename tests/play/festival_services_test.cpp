@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
@@ -12,6 +13,7 @@
 #include "game/services/abstraction/i_quest_service.h"
 #include "game/services/abstraction/i_quest_task.h"
 #include "game/services/abstraction/i_time_service.h"
+#include "platform/local/backend/backend_store.h"
 #include "tests/support/playtest_fixture.h"
 
 namespace Pellory::Testing {
@@ -89,6 +91,41 @@ TEST_F(FestivalServicesTest, ThePodiumShowsWhatEachPlaceIsPaid) {
         Publish(id, "RedHead", rewards);
         EXPECT_EQ(Board().FirstThreeRewards(), podium) << id;
     }
+}
+
+TEST_F(FestivalServicesTest, WithNoFestivalHeldTheBackendIsAskedAgainOnComingBack) {
+    BackendStore& store = Platform().backend.Store();
+    const auto serve = [&](const std::string& id, TimeSpan endsIn) {
+        const DateTime start = GetEngine().Clock().UtcNow() - TimeSpan::FromHours(1);
+        const DateTime end = GetEngine().Clock().UtcNow() + endsIn;
+        store.PublishTitleData(
+            "FestivalProd",
+            fmt::format(R"({{"id": "{0}", "name": "{0}", "leaderboardId": "{0}", "headBundleName": "RedHead",
+                             "bodyBundleName": "Resturant_01", "startDate": {1}, "endDate": {2}, "resultDate": {2}}})",
+                        id, start.Pack(), end.Pack()));
+    };
+    const auto fetches = [&] { return Platform().backend.CallCount(EBackendCall::GetTitleData); };
+    const auto comeBack = [&] {
+        Away(TimeSpan::FromSeconds(5));
+        Wait(1);
+    };
+
+    serve("over", TimeSpan::FromMinutes(-5));
+    comeBack();
+    EXPECT_FALSE(Festival().HasFestival());
+
+    serve("next", TimeSpan::FromDays(1));
+    Wait(10);
+    EXPECT_FALSE(Festival().HasFestival());
+    comeBack();
+    EXPECT_EQ(Festival().CurrentFestivalId(), "next");
+
+    const int fetchesWhileHeld = fetches();
+    for (int visit = 0; visit < 3; ++visit) {
+        comeBack();
+    }
+    Wait(600);
+    EXPECT_EQ(fetches(), fetchesWhileHeld);
 }
 
 TEST_F(FestivalServicesTest, TheNextFestivalStartsOnceAndWithItsOwnPicturesWhileTheLastIsHeld) {
