@@ -66,6 +66,9 @@ public:
     virtual ~IAdNetwork() = default;
 
     virtual void Initialize(Action<const std::vector<AdAdapterStatus>&> onDone) = 0;
+    /// The identifier the device gives advertisers: all zeros when the player has limited ad tracking, empty where the
+    /// device has none. It follows the player across apps, so it is personal data.
+    virtual void RequestAdvertisingId(Action<const std::string&> onDone) = 0;
     virtual std::unique_ptr<INetworkAd> CreateAd(EAdFormat format, std::string_view unitId, AdCallbacks callbacks) = 0;
 };
 

@@ -75,6 +75,20 @@ TEST_F(CardRules, AHeroHelpsTheirCarrierOrEverybodyAndAFullTeamDoubles) {
     EXPECT_EQ(Heroes().GetHeroState("DonGiovanni").state, EHeroState::CoolDown);
 }
 
+TEST_F(CardRules, TheEmptyNameCountsAsSelectedWhileASlotIsEmpty) {
+    StartIn(1);
+    Heroes().UnlockAllSlots();
+    EXPECT_TRUE(Heroes().IsHeroSelected(""));
+    const std::vector<std::string> heroes = {"SweetyKate", "DonGiovanni", "PrincessCharm"};
+    for (int slot = 0; slot < 3; ++slot) {
+        Heroes().AddCart(heroes[slot], 1);
+        Heroes().SelectHero(heroes[slot], slot);
+        EXPECT_TRUE(Heroes().IsHeroSelected(heroes[slot]));
+        EXPECT_EQ(Heroes().IsHeroSelected(""), slot < 2) << "slot " << slot;
+    }
+    EXPECT_FALSE(Heroes().IsHeroSelected("sweetykate"));
+}
+
 TEST_F(CardRules, SlotsAreSoldForGemsInTheirFirstRestaurantAndForAdsAfterIt) {
     using enum EHeroSlotState;
     StartIn(1);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
@@ -12,6 +13,7 @@
 #include "game/services/abstraction/i_quest_service.h"
 #include "game/services/abstraction/i_quest_task.h"
 #include "game/services/abstraction/i_time_service.h"
+#include "platform/local/backend/backend_store.h"
 #include "tests/support/playtest_fixture.h"
 
 namespace Pellory::Testing {
@@ -34,7 +36,9 @@ protected:
     }
 
     /// Running, and over in an hour; its results are held for a day.
-    void Publish(const std::string& id, const std::string& head = "RedHead") const {
+    void Publish(const std::string& id, const std::string& head = "RedHead",
+                 FestivalRewardData rewards = FestivalRewardData({{1, 1}, {2, 3}, {4, 10}, {11, 50}},
+                                                                 {1000, 700, 500, 30})) const {
         WaitUntil([&] { return Get<ITimeService>().HasRemoteTime(); });
         FestivalSessionData session;
         session.id = session.name = session.leaderboardId = id;
@@ -43,7 +47,7 @@ protected:
         session.resultDate = session.endDate + TimeSpan::FromDays(1);
         session.headBundleName = head;
         session.bodyBundleName = "Resturant_01";
-        session.rewardData = FestivalRewardData({{1, 1}, {2, 3}, {4, 10}, {11, 50}}, {1000, 700, 500, 30});
+        session.rewardData = std::move(rewards);
         BroadcastEvent<EEventType::OnReceiveFestivalData>(Get<IEvent>(), session);
         Festival().CheckPendingContent();
         Wait(1);
@@ -74,6 +78,54 @@ TEST_F(FestivalServicesTest, RanksFallIntoTheirRanges) {
     }
     EXPECT_EQ(Festival().GetRewardBaseOnRank("other", 0), 0);
     EXPECT_EQ(Festival().GetCupBasedOnCoins({1.5, 1}), 2);
+}
+
+TEST_F(FestivalServicesTest, ThePodiumShowsWhatEachPlaceIsPaid) {
+    using Podium = std::array<int, 3>;
+    const std::vector<std::tuple<std::string, FestivalRewardData, Podium>> festivals = {
+        {"shared", FestivalRewardData({{1, 1}, {2, 3}, {4, 10}}, {1000, 700, 500}), {1000, 700, 700}},
+        {"small", FestivalRewardData({{1, 1}, {2, 2}, {3, 5}}, {90, 60, 40}), {90, 60, 40}},
+        {"short", FestivalRewardData({{1, 2}}, {250}), {250, 250, 0}},
+    };
+    for (const auto& [id, rewards, podium] : festivals) {
+        Publish(id, "RedHead", rewards);
+        EXPECT_EQ(Board().FirstThreeRewards(), podium) << id;
+    }
+}
+
+TEST_F(FestivalServicesTest, WithNoFestivalHeldTheBackendIsAskedAgainOnComingBack) {
+    BackendStore& store = Platform().backend.Store();
+    const auto serve = [&](const std::string& id, TimeSpan endsIn) {
+        const DateTime start = GetEngine().Clock().UtcNow() - TimeSpan::FromHours(1);
+        const DateTime end = GetEngine().Clock().UtcNow() + endsIn;
+        store.PublishTitleData(
+            "FestivalProd",
+            fmt::format(R"({{"id": "{0}", "name": "{0}", "leaderboardId": "{0}", "headBundleName": "RedHead",
+                             "bodyBundleName": "Resturant_01", "startDate": {1}, "endDate": {2}, "resultDate": {2}}})",
+                        id, start.Pack(), end.Pack()));
+    };
+    const auto fetches = [&] { return Platform().backend.CallCount(EBackendCall::GetTitleData); };
+    const auto comeBack = [&] {
+        Away(TimeSpan::FromSeconds(5));
+        Wait(1);
+    };
+
+    serve("over", TimeSpan::FromMinutes(-5));
+    comeBack();
+    EXPECT_FALSE(Festival().HasFestival());
+
+    serve("next", TimeSpan::FromDays(1));
+    Wait(10);
+    EXPECT_FALSE(Festival().HasFestival());
+    comeBack();
+    EXPECT_EQ(Festival().CurrentFestivalId(), "next");
+
+    const int fetchesWhileHeld = fetches();
+    for (int visit = 0; visit < 3; ++visit) {
+        comeBack();
+    }
+    Wait(600);
+    EXPECT_EQ(fetches(), fetchesWhileHeld);
 }
 
 TEST_F(FestivalServicesTest, TheNextFestivalStartsOnceAndWithItsOwnPicturesWhileTheLastIsHeld) {

@@ -12,6 +12,7 @@
 #include "game/services/abstraction/i_idle_income_service.h"
 #include "game/services/abstraction/i_leaderboard_service.h"
 #include "game/services/abstraction/i_level_service.h"
+#include "game/services/abstraction/i_profile_service.h"
 #include "game/services/abstraction/i_quest_service.h"
 #include "game/services/abstraction/i_upgrade_service.h"
 #include "game/ui/festival/festival_rules_screen.h"
@@ -27,6 +28,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 
 constexpr std::string_view FESTIVAL_BUTTON = "MainMenuScreen/festivalButton";
@@ -221,6 +223,91 @@ TEST_F(FestivalTest, OneRunsFromItsAnnouncementToItsPrizesAndTheNextStartsClean)
     EXPECT_FALSE(Get<IQuestService>().GetQuestData(0).IsQuestComplete());
 }
 
+TEST_F(FestivalTest, ARunLeftOpenForWeeksOffersEachWeeksFestival) {
+    setup.now = *DateTime::FromCalendar(2027, 1, 3, 23);
+    ReachSecondRestaurant();
+    std::vector<std::string> offered;
+    for (int day = 0; day < 21; ++day) {
+        const int fetches = Backend().CallCount(EBackendCall::GetTitleData);
+        Away(TimeSpan::FromDays(1));
+        Settle();
+        // One look at the update, and at most one at the festivals.
+        EXPECT_LE(Backend().CallCount(EBackendCall::GetTitleData) - fetches, 2) << "day " << day;
+        if (Festival().FestivalState() == EFestivalState::Active &&
+            std::ranges::count(offered, Festival().CurrentFestivalId()) == 0) {
+            Open("EnterFestivalScreen");
+            offered.push_back(Festival().CurrentFestivalId());
+            Settle();
+        }
+    }
+    EXPECT_THAT(offered, ElementsAre("harvest-158", "harvest-159", "harvest-160"));
+}
+
+TEST_F(FestivalTest, TheBoardHoldsEveryCupEarnedHoweverTheVisitEnds) {
+    expectsErrors = true;
+    ReachSecondRestaurant();
+    const auto onBoard = [&](const std::string& leaderboardId) {
+        for (const LeaderboardRow& row : Backend().Store().RowsAround(leaderboardId, Board().UserId(), 1)) {
+            if (row.playerId == Board().UserId()) {
+                return row.value;
+            }
+        }
+        return 0;
+    };
+    const auto leave = [&] { Tap("backToMainLevelButton"); };
+    const std::vector<std::pair<std::string, std::function<void()>>> endings = {
+        {"focus lost", [&] { Away(TimeSpan::FromSeconds(10)); }},
+        {"left", leave},
+        {"quit", [&] { Restart(); }},
+        {"festival over",
+         [&] {
+             Backend().SetFailing(EBackendCall::UpdatePlayerStatistic, true);
+             leave();
+             AwayUntil(Festival().EndDate() - TimeSpan::FromSeconds(30));
+             Backend().SetFailing(EBackendCall::UpdatePlayerStatistic, false);
+             Wait(40);
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        if (State().mode != EGamplayType::Festival) {
+            Settle();
+            Join();
+        }
+        Wait(2);
+        // The first goes at once; the others wait for a dish that never comes.
+        for (int dish = 0; dish < 3; ++dish) {
+            Board().SubmitScore(1, false);
+        }
+        const int cups = Board().UserSavedScore();
+        const std::string leaderboardId = Festival().CurrentLeaderboardId();
+        end();
+        Wait(2);
+        EXPECT_EQ(onBoard(leaderboardId), cups) << ending;
+    }
+}
+
+TEST_F(FestivalTest, APlayerWhoChoseNoNameHasOneDefaultEverywhere) {
+    ReachSecondRestaurant();
+    const std::string name = Get<IProfileService>().DisplayName();
+    EXPECT_THAT(name, MatchesRegex("Player-[0-9a-f]{8}"));
+    Tap("settingButton");
+    Wait(1);
+    EXPECT_THAT(Texts(), Contains(name));
+    Settle();
+
+    Join();
+    WinCups(300);
+    OpenBoard();
+    EXPECT_THAT(BoardRows(), Contains(name + ": 300"));
+    const Leaderboard rows = Backend().Store().RowsAround(Festival().CurrentLeaderboardId(), Board().UserId(), 1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front().displayName, name);
+    Settle();
+
+    PlayThroughTheEnd();
+    EXPECT_THAT(Texts(), Contains(name));
+}
+
 TEST_F(FestivalTest, TwoGamesOnOneBackendSeeEachOther) {
     const TempDir shared;
     const TempDir secondGame;
@@ -315,7 +402,10 @@ TEST_F(FestivalTest, NothingCanBeClaimedUntilTheResultHasArrivedOrAfterItHasExpi
     EXPECT_FALSE(CanTap("FestivalResultScreen/closeButton"));
     WaitUntil([&] { return !IsOpen("FestivalResultScreen"); });
     Wait(1);
-    EXPECT_FALSE(CanTap(FESTIVAL_BUTTON));
+    // The button now stands for next week's festival, which has only its announcement to show.
+    Open("FestivalInfoScreen");
+    EXPECT_FALSE(IsOpen("FestivalResultScreen"));
+    EXPECT_EQ(Festival().FestivalState(), EFestivalState::NotStarted);
 }
 
 TEST_F(FestivalTest, APlayerWhoNeverJoinedWinsNothingAndMayLeave) {

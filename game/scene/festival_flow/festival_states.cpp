@@ -26,7 +26,10 @@ constexpr TimeSpan FETCH_FESTIVAL_INTERVAL = TimeSpan::FromSeconds(300);
 } // namespace
 
 FestivalIdleState::FestivalIdleState(const FestivalFlowServices& services)
-    : FestivalFlowState(services), _targetTime(services.engine->Clock().UtcNow()) {}
+    : FestivalFlowState(services), _targetTime(services.engine->Clock().UtcNow()) {
+    ListenToEvent<EEventType::OnApplicationStateChange>(*services.event,
+                                                        {this, &FestivalIdleState::OnApplicationStateChange});
+}
 
 void FestivalIdleState::OnStateUpdate() {
     if (!_services.authentication->IsAuthenticate() || !_services.gameClock->HasRemoteTime()) {
@@ -53,17 +56,25 @@ void FestivalIdleState::ReceiveFestivalData(const FestivalSessionData& session, 
         _targetTime = _services.engine->Clock().UtcNow() + FETCH_FESTIVAL_INTERVAL;
         return;
     }
-    // One good answer serves the whole run.
-    _targetTime = DateTime::MaxValue();
-
     IFestivalService& festival = *_services.festival;
-    if (session.id != festival.EndFestivalId() && session.endDate > _services.gameClock->UtcNow() &&
-        CanOverrideRunningFestivalData(session)) {
+    const DateTime now = _services.gameClock->UtcNow();
+    if (session.id != festival.EndFestivalId() && session.endDate > now && CanOverrideRunningFestivalData(session)) {
         Log::Info("set festival data");
         BroadcastEvent<EEventType::OnReceiveFestivalData>(*_services.event, session);
         if (festival.HasFestival()) {
             festival.CheckPendingContent();
         }
+    }
+    // The held festival is not fetched again; once it has ended the backend announces the next. A backend that still
+    // serves an ended one, or none, is asked again later, and at once when the player comes back.
+    _targetTime = festival.HasFestival() && festival.EndDate() > now
+                      ? festival.EndDate()
+                      : _services.engine->Clock().UtcNow() + FETCH_FESTIVAL_INTERVAL;
+}
+
+void FestivalIdleState::OnApplicationStateChange(bool hasFocus) {
+    if (hasFocus && !_services.festival->HasFestival()) {
+        _targetTime = DateTime::MinValue();
     }
 }
 

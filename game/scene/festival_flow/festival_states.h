@@ -32,8 +32,9 @@ public:
 private:
     void ReceiveFestivalData(const FestivalSessionData& session, EResourceFetchState state);
     bool CanOverrideRunningFestivalData(const FestivalSessionData& session) const;
+    void OnApplicationStateChange(bool hasFocus);
 
-    /// No fetch is made before this.
+    /// No fetch is made before this. A good answer serves until the festival it gave has ended.
     DateTime _targetTime;
     bool _isFetching = false;
 };

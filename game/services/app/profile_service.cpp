@@ -1,16 +1,19 @@
 #include "game/services/app/profile_service.h"
 
 #include "engine/base/text.h"
+#include "game/data/common/event_extension.h"
 #include "game/data/models/profile_data_model.h"
 #include "game/services/abstraction/i_app_service.h"
 #include "game/services/abstraction/i_resource_service.h"
 
 namespace Pellory {
 
-ProfileService::ProfileService(IStorage& storage, IAppService& appService, IResourceService& resourceService)
+ProfileService::ProfileService(IStorage& storage, IAppService& appService, IResourceService& resourceService,
+                               IEvent& event)
     : _appService(appService), _resourceService(resourceService) {
     storage.LoadingModelAsync<ProfileDataModel>(ProfileDataModel::FILE_NAME, false,
                                                 {this, [this](ProfileDataModel& model) { _dataModel = &model; }});
+    ListenToEvent<EEventType::OnUserAuthenticate>(event, {this, &ProfileService::OnUserAuthenticate});
 }
 
 bool ProfileService::HasProfileName() const {
@@ -18,7 +21,18 @@ bool ProfileService::HasProfileName() const {
 }
 
 std::string ProfileService::DisplayName() const {
-    return HasProfileName() ? _dataModel->DisplayName() : GenerateDefaultName(_appService.UserId());
+    return HasProfileName() ? _dataModel->DisplayName() : DefaultName();
+}
+
+std::string ProfileService::DefaultName() const {
+    return std::string(FirstCharacters(GenerateDefaultName(_appService.UserId()), DISPLAY_NAME_LIMIT));
+}
+
+void ProfileService::OnUserAuthenticate() {
+    // Otherwise the board would make up a name of its own. The default is not saved: it stays the default.
+    if (!HasProfileName()) {
+        _resourceService.SendDisplayName(DefaultName(), nullptr);
+    }
 }
 
 void ProfileService::SetDisplayName(std::string_view displayName, Action<ESetProfileState> onDone) {

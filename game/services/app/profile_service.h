@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/event/i_event.h"
 #include "framework/core/injection/needs.h"
 #include "framework/core/storage/i_storage.h"
 #include "game/services/abstraction/i_profile_service.h"
@@ -10,14 +11,15 @@ class IAppService;
 class IResourceService;
 class ProfileDataModel;
 
-/// Saves a display name once the backend has accepted it.
+/// Saves a display name once the backend has accepted it. Until then the player is known everywhere by one default
+/// name, which the backend is given at each login.
 class ProfileService final : public IProfileService, public Trackable {
 public:
     static constexpr int DISPLAY_NAME_LIMIT = 15;
 
-    using Dependencies = Needs<IStorage&, IAppService&, IResourceService&>;
+    using Dependencies = Needs<IStorage&, IAppService&, IResourceService&, IEvent&>;
 
-    ProfileService(IStorage& storage, IAppService& appService, IResourceService& resourceService);
+    ProfileService(IStorage& storage, IAppService& appService, IResourceService& resourceService, IEvent& event);
 
     int DisplayNameLimit() const override { return DISPLAY_NAME_LIMIT; }
     bool HasProfileName() const override;
@@ -27,6 +29,10 @@ public:
     std::string GenerateDefaultName(std::string_view id) const override;
 
 private:
+    /// As the screens show it, cut to the limit.
+    std::string DefaultName() const;
+    void OnUserAuthenticate();
+
     IAppService& _appService;
     IResourceService& _resourceService;
     ProfileDataModel* _dataModel = nullptr;

@@ -142,7 +142,8 @@ bool HeroService::IsHeroActive(std::string_view attachedHero) const {
 }
 
 bool HeroService::IsHeroSelected(std::string_view heroName) const {
-    return !heroName.empty() && std::ranges::count(ActiveHeros(), heroName) > 0;
+    // An empty slot holds the empty name, so asking for it asks whether a slot is free.
+    return std::ranges::count(ActiveHeros(), heroName) > 0;
 }
 
 int HeroService::ActiveHerosCount() const {

@@ -1,5 +1,7 @@
 #include "game/services/festival/leaderboard_service.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "game/data/common/event_extension.h"
@@ -34,6 +36,10 @@ LeaderboardService::LeaderboardService(IAppService& appService, IResourceService
     storage.LoadingModelAsync<LeaderboardDataModel>(
         LeaderboardDataModel::FILE_NAME, false, {this, [this](LeaderboardDataModel& model) { _dataModel = &model; }});
     ListenToEvent<EEventType::OnFestivalStateChanged>(event, {this, &LeaderboardService::OnFestivalStateChanged});
+    // Cups are sent with the next dish, so the last ones of a visit go when the player leaves.
+    ListenToEvent<EEventType::OnBackToMainLevel>(event, {this, [this] { SendUnsentScore(); }});
+    ListenToEvent<EEventType::OnApplicationStateChange>(event, {this, &LeaderboardService::OnApplicationStateChange});
+    ListenToEvent<EEventType::OnApplicationQuit>(event, {this, [this] { SendUnsentScore(); }});
 }
 
 std::string LeaderboardService::UserId() const {
@@ -69,7 +75,14 @@ bool LeaderboardService::IsInTop() const {
 }
 
 std::array<int, 3> LeaderboardService::FirstThreeRewards() const {
-    return {1000, 700, 500};
+    // What each place of the podium is paid, by the ranges of the festival whose board it is.
+    const std::string festivalId = _festivalService.CurrentFestivalId();
+    std::array<int, 3> rewards{};
+    for (std::size_t place = 0; place < rewards.size(); ++place) {
+        rewards[place] = _festivalService.GetRewardBaseOnRank(
+            festivalId, _festivalService.CalculateUserRankIndex(festivalId, static_cast<int>(place)));
+    }
+    return rewards;
 }
 
 int LeaderboardService::CurrentRankReward() const {
@@ -110,18 +123,46 @@ void LeaderboardService::SubmitScore(int playerScore, bool forceUpdate) {
     }
     _dataModel->SetScore(_dataModel->Score() + playerScore);
     if (forceUpdate || _nextUpdate < _clock.UtcNow()) {
-        // One submission at a time: its answer sets the next date.
-        _nextUpdate = DateTime::MaxValue();
-        _resourceService.SendScore(_dataModel->Score(), _festivalService.CurrentLeaderboardId(),
-                                   {this, &LeaderboardService::OnScoreSent});
+        SendScore(_festivalService.CurrentLeaderboardId());
     }
 }
 
-void LeaderboardService::OnScoreSent(EResourceFetchState state) {
-    const bool isSuccess = state == EResourceFetchState::Success;
-    _nextUpdate = _clock.UtcNow() + (isSuccess ? PAUSE_AFTER_SUCCESS : PAUSE_AFTER_FAILURE);
-    if (isSuccess) {
-        Log::Info("Successfully submitted high score");
+void LeaderboardService::SendScore(const std::string& leaderboardId) {
+    // One submission at a time: its answer sets the next date.
+    _nextUpdate = DateTime::MaxValue();
+    const int score = _dataModel->Score();
+    _sentScore = std::max(_sentScore, score);
+    const auto onSent = [this, score, round = _scoreRound](EResourceFetchState state) {
+        const bool isSuccess = state == EResourceFetchState::Success;
+        _nextUpdate = _clock.UtcNow() + (isSuccess ? PAUSE_AFTER_SUCCESS : PAUSE_AFTER_FAILURE);
+        if (isSuccess) {
+            Log::Info("Successfully submitted high score");
+        }
+        if (round != _scoreRound) {
+            return;
+        }
+        if (isSuccess) {
+            _confirmedScore = std::max(_confirmedScore, score);
+        } else {
+            _sentScore = _confirmedScore;
+        }
+    };
+    _resourceService.SendScore(score, leaderboardId, {this, onSent});
+}
+
+void LeaderboardService::SendUnsentScore(const std::string& leaderboardId) {
+    if (_dataModel && _dataModel->Score() > _sentScore && !leaderboardId.empty() && _appService.IsInternetAvailable()) {
+        SendScore(leaderboardId);
+    }
+}
+
+void LeaderboardService::SendUnsentScore() {
+    SendUnsentScore(_festivalService.CurrentLeaderboardId());
+}
+
+void LeaderboardService::OnApplicationStateChange(bool hasFocus) {
+    if (!hasFocus) {
+        SendUnsentScore();
     }
 }
 
@@ -175,18 +216,29 @@ void LeaderboardService::ReadRows(const Leaderboard& rows, std::string_view fest
             _userPosition = row.value != 0 ? std::optional(row.position) : std::nullopt;
             _userScore = row.value;
         }
-        const std::string name =
-            row.displayName.empty() ? _profileService.GenerateDefaultName(row.playerId) : row.displayName;
+        // Until the backend has the player's default name, the row shows the one the player sees elsewhere.
+        const std::string name = !row.displayName.empty() ? row.displayName
+                                 : row.playerId == userId ? _profileService.DisplayName()
+                                                          : _profileService.GenerateDefaultName(row.playerId);
         list.emplace_back(row.playerId, name, row.value, row.position);
     }
     _userRankIndex = _userPosition ? _festivalService.CalculateUserRankIndex(festivalId, *_userPosition) : NO_RANK;
 }
 
+void LeaderboardService::ForgetSentScore() {
+    _sentScore = _confirmedScore = 0;
+    ++_scoreRound;
+}
+
 void LeaderboardService::OnFestivalStateChanged(EFestivalState state) {
     if (state == EFestivalState::NotStarted) {
         _dataModel->SetScore(0);
+        ForgetSentScore();
     } else if (state == EFestivalState::Finished) {
+        // The ended festival's board is the one that pays.
+        SendUnsentScore(_festivalService.EndLeaderboardId());
         _dataModel->ClearData();
+        ForgetSentScore();
         _dataModel->SetId(_festivalService.EndFestivalId());
         // A place seen during play wins nothing; the final board has to confirm it.
         _userPosition.reset();

@@ -64,7 +64,12 @@ private:
 
     void RequestAroundPlayer(std::string leaderboardId, std::string festivalId, Action<ELeadboarState> onDone);
     void ReadRows(const Leaderboard& rows, std::string_view festivalId, std::vector<PlayerBoardData>& list);
-    void OnScoreSent(EResourceFetchState state);
+    void SendScore(const std::string& leaderboardId);
+    /// Sends what the board has not yet been given, without waiting for the next dish.
+    void SendUnsentScore(const std::string& leaderboardId);
+    void SendUnsentScore();
+    void OnApplicationStateChange(bool hasFocus);
+    void ForgetSentScore();
     void OnFestivalStateChanged(EFestivalState state);
 
     IAppService& _appService;
@@ -79,6 +84,11 @@ private:
     std::vector<PlayerBoardData> _topList;
     std::vector<PlayerBoardData> _userList;
     DateTime _nextUpdate;
+    /// The highest total handed to the backend, and the highest it confirmed. The board keeps the highest it was sent.
+    int _sentScore = 0;
+    int _confirmedScore = 0;
+    /// Counts the festivals seen, so that a late answer about the last one's cups says nothing about this one's.
+    int _scoreRound = 0;
     std::optional<int> _userPosition;
     int _userRankIndex = NO_RANK;
     int _userScore = 0;

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* ADAPTER_NAME = "placeholder";
 constexpr int NO_FILL = 3;
 constexpr int NOT_SHOWN = 4;
+constexpr const char* LIMITED_ADVERTISING_ID = "00000000-0000-0000-0000-000000000000";
 
 } // namespace
 
@@ -87,6 +88,10 @@ LocalAdNetwork::LocalAdNetwork(Engine& engine) : _engine(engine) {
 
 void LocalAdNetwork::Initialize(Action<const std::vector<AdAdapterStatus>&> onDone) {
     _engine.Post({this, [onDone] { onDone({{ADAPTER_NAME, "Adverts are placeholder cards", true}}); }});
+}
+
+void LocalAdNetwork::RequestAdvertisingId(Action<const std::string&> onDone) {
+    _engine.Post({this, [onDone] { onDone(LIMITED_ADVERTISING_ID); }});
 }
 
 std::unique_ptr<INetworkAd> LocalAdNetwork::CreateAd(EAdFormat format, std::string_view, AdCallbacks callbacks) {

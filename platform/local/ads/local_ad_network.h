@@ -12,6 +12,8 @@ public:
     explicit LocalAdNetwork(Engine& engine);
 
     void Initialize(Action<const std::vector<AdAdapterStatus>&> onDone) override;
+    /// A desktop has no advertising id to give, so it answers as a phone whose player has limited ad tracking.
+    void RequestAdvertisingId(Action<const std::string&> onDone) override;
     /// The network must outlive the ad.
     std::unique_ptr<INetworkAd> CreateAd(EAdFormat format, std::string_view unitId, AdCallbacks callbacks) override;
 

@@ -1,5 +1,7 @@
 #include "platform/local/backend/local_backend.h"
 
+#include <future>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
@@ -94,16 +96,29 @@ Task<> LocalBackend::Serve(EBackendCall call, std::function<T(BackendStore&)> wo
     if (const std::string_view refusal = Refusal(call); !refusal.empty()) {
         result.error = BackendError{std::string(EnumName(call)), std::string(refusal)};
     } else if (work) {
-        // One worker at a time: a board asked for after a score was sent has to show that score.
+        // One worker at a time, in the order of the calls: a board asked for after a score was sent has to show that
+        // score. The workers wait for each other rather than for frames, so that what was sent in the last frame before
+        // quitting is still written.
+        const auto finished = std::make_shared<std::promise<void>>();
+        const std::shared_future<void> previousWorker = std::exchange(_previousWorker, finished->get_future().share());
         const TaskSource<> turn;
         const Task<> previousWork = std::exchange(_previousWork, turn.GetTask());
-        co_await previousWork;
         try {
-            const Task<T> worker = _engine.RunOnWorker([work, store = _store] { return work(*store); });
+            const Task<T> worker = _engine.RunOnWorker([work, store = _store, previousWorker, finished] {
+                const struct Finish {
+                    std::promise<void>& promise;
+                    ~Finish() { promise.set_value(); }
+                } finish{*finished};
+                if (previousWorker.valid()) {
+                    previousWorker.wait();
+                }
+                return work(*store);
+            });
             result.value = co_await worker;
         } catch (const std::exception& error) {
             result.error = BackendError{std::string(EnumName(call)), error.what()};
         }
+        co_await previousWork;
         turn.SetResult();
     }
 

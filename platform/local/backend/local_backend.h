@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -59,6 +60,7 @@ private:
     std::map<std::string, EventSchedule, std::less<>> _schedules;
     std::map<EBackendCall, Endpoint> _endpoints;
     Task<> _previousWork = CompletedTask();
+    std::shared_future<void> _previousWorker;
     std::string _playerId;
     DateTime _lastServerTime;
     double _elapsedAtLastServerTime = 0.0;
