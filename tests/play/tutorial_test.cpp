@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_map.h"
+#include "engine/ui/ui_probe.h"
 #include "framework/presentation/ui/i_screen_stack.h"
 #include "game/scene/production/food_maker_group.h"
 #include "game/services/abstraction/i_currency_service.h"
@@ -187,6 +191,54 @@ TEST_F(TutorialTest, WaitsWithTheFirstUpgradeWhileAnotherScreenIsOpen) {
     Tap("FoodMakerUpgradeScreen/closeButton");
     WaitUntil([this] { return State().pointer.has_value(); }, 1.0);
 }
+
+/// Where an interface object is drawn, in window pixels.
+Rect ScreenRect(SceneObject& object) {
+    const Canvas* canvas = object.GetBehaviourInParents<Canvas>();
+    return ScreenBounds(canvas->View(), object, RectTransform::Of(object).LocalRect());
+}
+
+/// Inside a control other than the target, which the hand may well cross.
+bool IsOnOtherControl(const SceneObject& label, const SceneObject& target) {
+    for (const SceneObject* object = &label; object; object = object->Parent()) {
+        if (object == &target) {
+            return false;
+        }
+        if (object->GetBehaviour<Button>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class TutorialHandTest : public TutorialTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(TutorialHandTest, NeverCoversTheTextItPointsAt) {
+    setup.size = GetParam();
+    Start();
+    FollowTutorials([this] {
+        SceneObject* target = Get<TutorialCanvas>().Target();
+        if (!target) {
+            return;
+        }
+        SceneObject& hand = *Get<TutorialCanvas>().Object().Find("tutorialHand/hand");
+        // Through the hand's whole tap, after it has come in.
+        Wait(0.5);
+        for (int frame = 0; frame < WindowlessHost::FRAMES_PER_SECOND; ++frame) {
+            Session().StepFrame();
+            const Rect covered = ScreenRect(hand);
+            for (const UiProbe::Text& text : UiProbe::VisibleLabels(GetEngine())) {
+                if (!IsOnOtherControl(*text.object, *target)) {
+                    EXPECT_TRUE(covered.Intersection(ScreenRect(*text.object)).IsEmpty())
+                        << '"' << text.text << "\" under the hand on " << target->Path();
+                }
+            }
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialHandTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),
+                         [](const auto& row) { return fmt::format("{}x{}", row.param.width, row.param.height); });
 
 } // namespace
 } // namespace Pellory::Testing

@@ -1,5 +1,7 @@
 #include "game/services/tutorial/tutorial_canvas.h"
 
+#include <algorithm>
+
 #include "framework/core/task/i_update_task.h"
 #include "game/services/abstraction/i_idle_income_screen.h"
 
@@ -7,6 +9,20 @@ namespace Pellory {
 namespace {
 
 constexpr float DARK_FADE_SECONDS = 0.2f;
+/// How far into a control the finger rests, in canvas pixels.
+constexpr float FINGER_DEPTH = 12.0f;
+
+/// The edge of a control that the hand comes from, the bottom one when upside down, so that the hand stays off the
+/// caption in its middle. A mere point is pointed at as it is.
+Vector2 ApproachPoint(SceneObject& target, bool isUpsideDown) {
+    const Rect rect = RectTransform::Of(target).LocalRect();
+    if (rect.IsEmpty()) {
+        return target.Position();
+    }
+    const float depth = std::min(FINGER_DEPTH, rect.Size().y / 2.0f);
+    const float y = isUpsideDown ? rect.min.y + depth : rect.max.y - depth;
+    return target.World().Apply({rect.Center().x, y});
+}
 
 } // namespace
 
@@ -101,7 +117,7 @@ void TutorialCanvas::FollowTarget() {
         canvas->RefreshLayout();
     }
     if (canvas && !canvas->IsInWorld()) {
-        _tutorialHand->SetCanvasPosition(target->Position());
+        _tutorialHand->SetCanvasPosition(ApproachPoint(*target, _pointer->isUpsideDown));
     } else {
         _tutorialHand->SetOverWorldPoint(target->Position());
     }

@@ -26,7 +26,8 @@ public:
     /// What the hand is visibly pointing at, if anything.
     SceneObject* Target() const;
 
-    /// The hand comes from above the target, or from below when upside down.
+    /// The hand comes from above the target, or from below when upside down, and rests its finger just inside the
+    /// edge on that side of an interface control.
     void SetArrowPosition(SceneObject& target, bool isInUI, bool isUpsideDown, bool isShowDarkPanel,
                           std::span<SceneObject* const> boldObjects);
     void SetArrowPosition(SceneObject& target, bool isInUI, bool isUpsideDown, bool isShowDarkPanel,

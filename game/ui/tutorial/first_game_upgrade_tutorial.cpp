@@ -42,7 +42,7 @@ void FirstGameUpgradeTutorial::Show() {
         PointIntoList(EDarkPanel::PerSwitch);
         return;
     }
-    PointAtControl(HeadUpDisplay().Footer().GetUpgradeButtonPoint(), EDarkPanel::PerSwitch);
+    PointAtControl(HeadUpDisplay().Footer().GetUpgradeButtonPoint(), EDarkPanel::PerSwitch, EApproach::FromAbove);
     WhenOpened(UpgradeScreen::SCREEN_NAME, {this, [this] { PointIntoList(EDarkPanel::Off); }});
     Report("show");
 }
@@ -51,7 +51,7 @@ void FirstGameUpgradeTutorial::PointIntoList(EDarkPanel darkPanel) {
     _screen->SetBackLockState(true);
     _upgradeScreen = _screen->FindScreenInStack<UpgradeScreen>(UpgradeScreen::SCREEN_NAME);
     _upgradeScreen->SetCloseBuutonLuckedByTutorial(true);
-    PointAtControl(*_upgradeScreen->GetFirstItemPoint(), darkPanel);
+    PointAtControl(*_upgradeScreen->GetFirstItemPoint(), darkPanel, EApproach::FromBelow);
     SetListeningToList(true);
     Report("tap");
 }
@@ -65,7 +65,7 @@ void FirstGameUpgradeTutorial::SetListeningToList(bool isListening) {
 void FirstGameUpgradeTutorial::OnScreenOpenedAgain(std::string_view screenName) {
     // Back from under the idle income, the list deals its pooled rows anew, and another one comes first.
     if (screenName == UpgradeScreen::SCREEN_NAME) {
-        PointAtControl(*_upgradeScreen->GetFirstItemPoint(), EDarkPanel::Off);
+        PointAtControl(*_upgradeScreen->GetFirstItemPoint(), EDarkPanel::Off, EApproach::FromBelow);
     }
 }
 

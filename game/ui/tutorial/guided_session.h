@@ -26,6 +26,8 @@ public:
 
 protected:
     enum class EDarkPanel { Off, On, PerSwitch };
+    /// The hand keeps off a control's caption by coming from below it, or from above where the screen ends below it.
+    enum class EApproach { FromAbove, FromBelow };
 
     /// Takes the session's own services and arms its first step.
     virtual void Begin(IServiceProvider& services) = 0;
@@ -55,7 +57,7 @@ protected:
     /// Hidden ones too.
     std::vector<FoodMakerGroup*> StationGroups() const;
     void SetStationsShown(bool areShown) const;
-    void PointAtControl(SceneObject& control, EDarkPanel darkPanel);
+    void PointAtControl(SceneObject& control, EDarkPanel darkPanel, EApproach approach);
     bool IsDark(EDarkPanel darkPanel) const;
 
     IEvent* _event = nullptr;

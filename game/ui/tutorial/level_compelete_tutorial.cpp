@@ -39,7 +39,7 @@ void LevelCompeleteTutorial::Check() {
     }
     SetWatching(false);
     CloseTopmostPopup();
-    PointAtControl(HeadUpDisplay().Footer().RenovateButtonPoint(), EDarkPanel::PerSwitch);
+    PointAtControl(HeadUpDisplay().Footer().RenovateButtonPoint(), EDarkPanel::PerSwitch, EApproach::FromAbove);
     WhenOpened(RenovatePopUp::SCREEN_NAME, {this, &Self::OnPopupOpened});
     Report("show");
 }
@@ -47,7 +47,7 @@ void LevelCompeleteTutorial::Check() {
 void LevelCompeleteTutorial::OnPopupOpened() {
     _screen->SetBackLockState(true);
     const auto* popup = _screen->FindScreenInStack<RenovatePopUp>(RenovatePopUp::SCREEN_NAME);
-    PointAtControl(popup->RenovateButtonPoint(), EDarkPanel::Off);
+    PointAtControl(popup->RenovateButtonPoint(), EDarkPanel::Off, EApproach::FromBelow);
     ListenToEvent<EEventType::OnLevelClose>(*_event, {this, &Self::OnLevelClose});
     Report("tap");
 }

@@ -33,7 +33,7 @@ void RenovateUnlockTutorial::OnRenovateButtonUnlocked() {
 }
 
 void RenovateUnlockTutorial::Show() {
-    PointAtControl(HeadUpDisplay().Footer().RenovateButtonPoint(), EDarkPanel::PerSwitch);
+    PointAtControl(HeadUpDisplay().Footer().RenovateButtonPoint(), EDarkPanel::PerSwitch, EApproach::FromAbove);
     WhenOpened(RenovatePopUp::SCREEN_NAME, {this, &Self::OnPopupOpened});
     Report("show");
 }

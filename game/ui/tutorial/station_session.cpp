@@ -36,7 +36,8 @@ void StationSession::PointAtStation(const FoodMakerGroup& group) {
 void StationSession::PointIntoPopup(StationPopup& popup, SceneObject& button) {
     _heldPopup = &popup;
     popup.SetTutorialBlockClosing(true);
-    _tutorialCanvas->SetArrowPosition(button, true, false, IsDark(EDarkPanel::PerSwitch), {&popup.Panel()});
+    // From below, where the popup points at its station, and away from the price on the button.
+    _tutorialCanvas->SetArrowPosition(button, true, true, IsDark(EDarkPanel::PerSwitch), {&popup.Panel()});
 }
 
 void StationSession::PointIntoUpgradePopup() {

@@ -50,9 +50,13 @@ TEST_F(TutorialCanvasTest, OnlyTheBoldObjectCanBeTouchedAndTheHandFollowsIt) {
     EXPECT_TRUE(TapReaches("plain"));
     EXPECT_FALSE(TapReaches("sorted"));
 
+    // The finger rests just inside the edge of the 100 pixels tall button that the hand comes from.
     Find("plain").SetLocalPosition({-300, 150});
     StepFrame();
-    EXPECT_EQ(Find("tutorialHand").Position(), Vector2(-300, 150));
+    EXPECT_EQ(Find("tutorialHand").Position(), Vector2(-300, 188));
+    canvas->SetArrowPosition(Find("plain"), true, true, true, {&Find("plain")});
+    StepFrame();
+    EXPECT_EQ(Find("tutorialHand").Position(), Vector2(-300, 112));
 
     PointAt("sorted", true);
     EXPECT_FALSE(TapReaches("plain"));
