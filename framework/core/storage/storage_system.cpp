@@ -1,6 +1,9 @@
 #include "framework/core/storage/storage_system.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include <fmt/ranges.h>
 
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
@@ -13,11 +16,102 @@ StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageCon
       _storageConfig(storageConfig),
       _files(engine.Files()),
       _fileRoot(storageConfig.StorageDataPath() / fmt::format("{}_Storage", storageConfig.PersistStorageName())),
+      _saves(_files, _fileRoot),
       _journal(_files, _fileRoot) {
     _files.CreateFolders(_fileRoot);
-    _journal.Replay();
+    _journal.Replay([this](const std::string& name, std::string_view bytes) { _saves.Replace(name, bytes); });
+    _saves.EndSave();
+    RecoverLastSave();
     // A few hundred bytes: reading them now means that no value can be asked for too early.
     ReadDatabaseFiles();
+}
+
+namespace {
+
+/// Leaves out previous copies, damaged files, temporary files and the journal.
+std::optional<std::string> SaveFileName(std::string name) {
+    if (name.ends_with(SaveFiles::PREVIOUS_SUFFIX)) {
+        name.resize(name.size() - SaveFiles::PREVIOUS_SUFFIX.size());
+    }
+    const bool isOther = name.find(".damaged") != name.npos || name.find(SaveFiles::PREVIOUS_SUFFIX) != name.npos ||
+                         name.ends_with(".tmp") || name == SaveJournal::FILE_NAME;
+    return isOther ? std::nullopt : std::optional(std::move(name));
+}
+
+std::optional<std::string> ReadIfFile(IFileSystem& files, const std::filesystem::path& path) {
+    try {
+        return files.Read(path);
+    } catch (const std::system_error&) {
+        // A folder, or a file that cannot be opened: no save either way.
+        return std::string();
+    }
+}
+
+} // namespace
+
+bool StorageSystem::IsReadable(const std::string& name, const std::optional<std::string>& bytes) {
+    if (!bytes) {
+        return false;
+    }
+    if (name == DATABASE_FILE_NAME) {
+        return StorageDatabase::Parse(*bytes).has_value();
+    }
+    return _fileHandler.IsReadable(*bytes, _storageConfig.Key(), _storageConfig.IV());
+}
+
+void StorageSystem::RecoverLastSave() {
+    std::set<std::string> names;
+    std::error_code listingError;
+    for (const auto& entry : std::filesystem::directory_iterator(_fileRoot, listingError)) {
+        if (std::optional<std::string> name = SaveFileName(entry.path().filename().string())) {
+            names.insert(std::move(*name));
+        }
+    }
+    std::set<std::string> lastSave;
+    std::vector<std::string> lost;
+    for (const std::string& name : names) {
+        const std::filesystem::path path = _fileRoot / name;
+        const std::optional<std::string> current = ReadIfFile(_files, path);
+        const std::optional<std::string> previous = ReadIfFile(_files, SaveFiles::PreviousPath(path));
+        if (previous && previous != current) {
+            lastSave.insert(name);
+        }
+        if (!IsReadable(name, current) && (current || previous)) {
+            lost.push_back(name);
+        }
+    }
+    if (lost.empty()) {
+        _saves.SetLastSave(std::move(lastSave));
+        return;
+    }
+    // A newer file beside an older one could pay a reward twice, or give a wallet to the wrong restaurant.
+    std::vector<std::string> restored;
+    try {
+        for (const std::string& name : lost) {
+            OnDamaged(_fileRoot / name);
+            lastSave.insert(name);
+        }
+        for (const std::string& name : lastSave) {
+            const std::filesystem::path path = _fileRoot / name;
+            const std::optional<std::string> previous = ReadIfFile(_files, SaveFiles::PreviousPath(path));
+            if (_damagedFiles.contains(path)) {
+                // Still in the way, and never to be written over.
+                continue;
+            }
+            if (IsReadable(name, previous)) {
+                _files.Replace(path, *previous);
+                restored.push_back(name);
+            } else if (previous) {
+                OnDamaged(SaveFiles::PreviousPath(path));
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Error("The save before cannot be restored: {}", error.what());
+    }
+    Log::Error(
+        "{} cannot be loaded, so the start goes back to the save before: {} taken from the previous copies ({}), "
+        "the other files as they were",
+        fmt::join(lost, ", "), restored.size(), fmt::join(restored, ", "));
 }
 
 Task<> StorageSystem::WaitForLoading() {
@@ -50,10 +144,22 @@ Task<> StorageSystem::HandleNewLoading(std::string dataName, bool isEncrypt, Mod
     const Task<ELoadResult> reading =
         isEncrypt ? _fileHandler.LoadEncryptedDataAsync(*model, path, _storageConfig.Key(), _storageConfig.IV())
                   : _fileHandler.LoadDataAsync(*model, path, _storageConfig.Key());
-    const ELoadResult result = co_await reading;
+    ELoadResult result = co_await reading;
     if (result == ELoadResult::Damaged) {
         OnDamaged(path);
         model = create();
+        const std::filesystem::path previousPath = SaveFiles::PreviousPath(path);
+        const Task<ELoadResult> previous =
+            isEncrypt
+                ? _fileHandler.LoadEncryptedDataAsync(*model, previousPath, _storageConfig.Key(), _storageConfig.IV())
+                : _fileHandler.LoadDataAsync(*model, previousPath, _storageConfig.Key());
+        result = co_await previous;
+        if (result == ELoadResult::Loaded && !model->IsInvalid()) {
+            Log::Error("{} comes from its previous copy, and the other files from the last save", dataName);
+        } else {
+            model = create();
+            result = ELoadResult::Damaged;
+        }
     }
     if (result != ELoadResult::Loaded || model->IsInvalid()) {
         model->Initialization();
@@ -92,6 +198,7 @@ void StorageSystem::StorageUpdate(float deltaTime) {
                 return;
             }
         }
+        EndSave();
     }
     _timeTmp = 0.0f;
 }
@@ -106,7 +213,21 @@ void StorageSystem::ForceSave() {
             SaveStorageItem(*_filesList[i]);
         }
     }
-    UpdateJournal();
+    if (UpdateJournal()) {
+        EndSave();
+    }
+}
+
+void StorageSystem::EndSave() {
+    const bool isUnsaved = _isDataChange || std::ranges::any_of(_filesList, &IStorageItem::IsChanged);
+    if (isUnsaved || _journal.IsOnDisk()) {
+        return;
+    }
+    try {
+        _saves.EndSave();
+    } catch (const std::exception& error) {
+        _logErrorListener(error.what());
+    }
 }
 
 bool StorageSystem::UpdateJournal() {
@@ -143,6 +264,12 @@ void StorageSystem::ReadDatabaseFiles() {
         _databaseTable = StorageDatabase::Parse(_files.Read(path).value_or("")).value();
     } catch (const std::exception&) {
         OnDamaged(path);
+        try {
+            _databaseTable = StorageDatabase::Parse(_files.Read(SaveFiles::PreviousPath(path)).value()).value();
+            Log::Error("{} comes from its previous copy, and the other files from the last save", path.string());
+        } catch (const std::exception&) {
+            _databaseTable = {};
+        }
     }
 }
 
@@ -153,7 +280,7 @@ void StorageSystem::WriteOnFile() {
     try {
         const std::filesystem::path path = _fileRoot / DATABASE_FILE_NAME;
         SetAsideIfDamaged(path);
-        _files.Replace(path, _databaseTable.ToText());
+        _saves.Replace(std::string(DATABASE_FILE_NAME), _databaseTable.ToText());
         _isDataChange = false;
     } catch (const std::exception& error) {
         _logErrorListener(error.what());
@@ -164,10 +291,9 @@ bool StorageSystem::SaveStorageItem(IStorageItem& model) {
     try {
         const std::filesystem::path path = _fileRoot / model.ModelName();
         SetAsideIfDamaged(path);
-        if (model.IsEncrypt() ? _fileHandler.SaveEncryptedData(model, path, _storageConfig.Key(), _storageConfig.IV())
-                              : _fileHandler.SaveData(model, path, _storageConfig.Key())) {
-            model.SetAsSaved();
-        }
+        _saves.Replace(std::string(model.ModelName()),
+                       _fileHandler.Encode(model, _storageConfig.Key(), _storageConfig.IV()));
+        model.SetAsSaved();
     } catch (const std::exception& error) {
         _logErrorListener(error.what());
     }

@@ -10,6 +10,7 @@
 #include "framework/core/storage/i_storage.h"
 #include "framework/core/storage/i_storage_config.h"
 #include "framework/core/storage/i_storage_operation.h"
+#include "framework/core/storage/save_files.h"
 #include "framework/core/storage/save_journal.h"
 #include "framework/core/storage/storage_database.h"
 
@@ -21,7 +22,9 @@ namespace Orvane::inline StorageDomain {
 
 /// Loads each save model once, and writes what has changed: a model a frame once the interval has passed, or all at
 /// once when forced. A file that cannot be loaded is never overwritten, but set aside as "<name>.damaged".
-/// Wherever a run is cut off, the next one finds all the files as they were in one and the same frame.
+/// Wherever a run is cut off, the next one finds all the files as they were in one and the same frame. Each file keeps
+/// its version of the save before (see SaveFiles); when a start finds a file that cannot be read, every file that the
+/// last save wrote goes back to that version, so that the restaurant comes back as it was one save earlier.
 class StorageSystem final : public IStorage, public IStorageOperation, public Trackable {
 public:
     static constexpr std::string_view DATABASE_FILE_NAME = "DatabaseFile.bin";
@@ -50,6 +53,9 @@ private:
     void StoreValue(std::string_view key, StorageValue value) override;
 
     Task<> HandleNewLoading(std::string dataName, bool isEncrypt, ModelFactory create);
+    /// Before any model is asked for: takes the save before when a file of the last one cannot be read.
+    void RecoverLastSave();
+    bool IsReadable(const std::string& name, const std::optional<std::string>& bytes);
     void ReadDatabaseFiles();
     /// False when nothing may be written for now.
     bool UpdateJournal();
@@ -57,6 +63,8 @@ private:
     void WriteOnFile();
     /// True when the model was written and is no longer marked.
     bool SaveStorageItem(IStorageItem& model);
+    /// Once nothing is left unsaved.
+    void EndSave();
 
     void OnDamaged(const std::filesystem::path& path);
     /// Throws while a damaged file is still in the way.
@@ -66,6 +74,7 @@ private:
     const IStorageConfig& _storageConfig;
     IFileSystem& _files;
     const std::filesystem::path _fileRoot;
+    SaveFiles _saves;
     SaveJournal _journal;
     std::vector<std::unique_ptr<IStorageItem>> _filesList;
     StorageDatabase _databaseTable;
