@@ -89,9 +89,12 @@ void StorageSystem::RecoverLastSave() {
     try {
         for (const std::string& name : lost) {
             OnDamaged(_fileRoot / name);
-            lastSave.insert(name);
+            lastSave.erase(name);
         }
-        for (const std::string& name : lastSave) {
+        // The lost ones last: until they are back, a start that was cut off here begins this again.
+        std::vector<std::string> order(lastSave.begin(), lastSave.end());
+        order.insert(order.end(), lost.begin(), lost.end());
+        for (const std::string& name : order) {
             const std::filesystem::path path = _fileRoot / name;
             const std::optional<std::string> previous = ReadIfFile(_files, SaveFiles::PreviousPath(path));
             if (_damagedFiles.contains(path)) {
@@ -190,37 +193,66 @@ void StorageSystem::StorageUpdate(float deltaTime) {
     if (_isStopped || _timeTmp <= static_cast<float>(_storageConfig.SavingInterval())) {
         return;
     }
+    if (!_isInPass) {
+        TakeSnapshot();
+        _isInPass = true;
+    }
     if (UpdateJournal()) {
         WriteOnFile();
         for (std::size_t i = 0; i < _filesList.size(); ++i) {
-            if (_filesList[i]->IsChanged() && SaveStorageItem(*_filesList[i])) {
+            if (_pass.contains(std::string(_filesList[i]->ModelName())) && SaveStorageItem(*_filesList[i])) {
                 // The timer stays past the interval, so the next frame takes the next model.
                 return;
             }
         }
-        EndSave();
+        _isInPass = false;
+        if (UpdateJournal()) {
+            EndSave();
+        }
     }
     _timeTmp = 0.0f;
 }
 
 void StorageSystem::ForceSave() {
-    if (_isStopped || !UpdateJournal()) {
+    if (_isStopped) {
+        return;
+    }
+    TakeSnapshot();
+    if (!UpdateJournal()) {
         return;
     }
     WriteOnFile();
     for (std::size_t i = 0; i < _filesList.size(); ++i) {
-        if (_filesList[i]->IsChanged()) {
+        if (_pass.contains(std::string(_filesList[i]->ModelName()))) {
             SaveStorageItem(*_filesList[i]);
         }
     }
+    _isInPass = false;
     if (UpdateJournal()) {
         EndSave();
     }
 }
 
+void StorageSystem::TakeSnapshot() {
+    if (_isDataChange) {
+        _pass[std::string(DATABASE_FILE_NAME)] = {_databaseTable.ToText(), 0};
+        _isDataChange = false;
+    }
+    for (const std::unique_ptr<IStorageItem>& model : _filesList) {
+        if (!model->IsChanged()) {
+            continue;
+        }
+        const auto [entry, isNew] = _pass.try_emplace(std::string(model->ModelName()));
+        // One that is still waiting from an earlier pass is encoded again only when it has changed since.
+        if (isNew || entry->second.changeCount != model->ChangeCount()) {
+            entry->second = {_fileHandler.Encode(*model, _storageConfig.Key(), _storageConfig.IV()),
+                             model->ChangeCount()};
+        }
+    }
+}
+
 void StorageSystem::EndSave() {
-    const bool isUnsaved = _isDataChange || std::ranges::any_of(_filesList, &IStorageItem::IsChanged);
-    if (isUnsaved || _journal.IsOnDisk()) {
+    if (!_pass.empty() || _journal.IsOnDisk()) {
         return;
     }
     try {
@@ -245,16 +277,12 @@ bool StorageSystem::UpdateJournal() {
 
 SaveJournal::Files StorageSystem::UnsavedFiles() const {
     SaveJournal::Files files;
-    if (_isDataChange) {
-        files.emplace(DATABASE_FILE_NAME, _databaseTable.ToText());
-    }
-    for (const std::unique_ptr<IStorageItem>& model : _filesList) {
-        if (model->IsChanged()) {
-            files.emplace(model->ModelName(), _fileHandler.Encode(*model, _storageConfig.Key(), _storageConfig.IV()));
+    for (const auto& [name, pending] : _pass) {
+        // Replaying these would write over a damaged file that could not be set aside.
+        if (!_damagedFiles.contains(_fileRoot / name)) {
+            files.emplace(name, pending.bytes);
         }
     }
-    // Replaying these would write over a damaged file that could not be set aside.
-    std::erase_if(files, [this](const auto& file) { return _damagedFiles.contains(_fileRoot / file.first); });
     return files;
 }
 
@@ -274,30 +302,34 @@ void StorageSystem::ReadDatabaseFiles() {
 }
 
 void StorageSystem::WriteOnFile() {
-    if (!_isDataChange) {
+    const auto pending = _pass.find(std::string(DATABASE_FILE_NAME));
+    if (pending == _pass.end()) {
         return;
     }
     try {
-        const std::filesystem::path path = _fileRoot / DATABASE_FILE_NAME;
-        SetAsideIfDamaged(path);
-        _saves.Replace(std::string(DATABASE_FILE_NAME), _databaseTable.ToText());
-        _isDataChange = false;
+        SetAsideIfDamaged(_fileRoot / DATABASE_FILE_NAME);
+        _saves.Replace(pending->first, pending->second.bytes);
+        _pass.erase(pending);
     } catch (const std::exception& error) {
         _logErrorListener(error.what());
     }
 }
 
 bool StorageSystem::SaveStorageItem(IStorageItem& model) {
+    const auto pending = _pass.find(std::string(model.ModelName()));
     try {
-        const std::filesystem::path path = _fileRoot / model.ModelName();
-        SetAsideIfDamaged(path);
-        _saves.Replace(std::string(model.ModelName()),
-                       _fileHandler.Encode(model, _storageConfig.Key(), _storageConfig.IV()));
-        model.SetAsSaved();
+        SetAsideIfDamaged(_fileRoot / pending->first);
+        _saves.Replace(pending->first, pending->second.bytes);
+        // A change made after the pass began is for the next one.
+        if (model.ChangeCount() == pending->second.changeCount) {
+            model.SetAsSaved();
+        }
+        _pass.erase(pending);
+        return true;
     } catch (const std::exception& error) {
         _logErrorListener(error.what());
     }
-    return !model.IsChanged();
+    return false;
 }
 
 void StorageSystem::OnDamaged(const std::filesystem::path& path) {

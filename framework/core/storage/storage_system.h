@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -57,13 +59,15 @@ private:
     void RecoverLastSave();
     bool IsReadable(const std::string& name, const std::optional<std::string>& bytes);
     void ReadDatabaseFiles();
+    /// Encodes, once for the whole pass, what has changed and is not waiting yet.
+    void TakeSnapshot();
     /// False when nothing may be written for now.
     bool UpdateJournal();
     SaveJournal::Files UnsavedFiles() const;
     void WriteOnFile();
-    /// True when the model was written and is no longer marked.
+    /// Writes the model's bytes of this pass. True when they were written.
     bool SaveStorageItem(IStorageItem& model);
-    /// Once nothing is left unsaved.
+    /// Once all of the pass is written.
     void EndSave();
 
     void OnDamaged(const std::filesystem::path& path);
@@ -81,6 +85,14 @@ private:
     TextMap<Loading> _loadingTable;
     std::vector<Task<>> _loadingTasks;
     std::set<std::filesystem::path> _damagedFiles;
+    struct Pending {
+        std::string bytes;
+        /// The model's, when it was encoded.
+        std::uint64_t changeCount = 0;
+    };
+    /// What the pass writes, by file name, as it was when the pass began; a file leaves once written.
+    std::map<std::string, Pending, std::less<>> _pass;
+    bool _isInPass = false;
     bool _isDataChange = false;
     float _timeTmp = 0.0f;
     bool _isStopped = false;

@@ -21,19 +21,27 @@ struct Wallet : IStorageItem {
     bool IsEncrypt() const override { return isEncrypt; }
     std::string_view ModelName() const override { return file; }
     bool IsChanged() const override { return isChanged; }
+    std::uint64_t ChangeCount() const override { return changes; }
     bool IsInvalid() const override { return !name; }
     void SetAsSaved() override { isChanged = false; }
     void Initialization() override { name = "new"; }
-    void Fields(Archive& archive) override { archive("_coins", coins)("_name", name); }
+    void Fields(Archive& archive) override {
+        ++fieldVisits;
+        archive("_coins", coins)("_name", name);
+    }
 
     void Set(int newCoins) {
         coins = newCoins;
         isChanged = true;
+        ++changes;
     }
 
     std::string file;
     bool isEncrypt = false;
     bool isChanged = false;
+    std::uint64_t changes = 0;
+    /// Once for every encoding or decoding.
+    int fieldVisits = 0;
     int coins = 0;
     std::optional<std::string> name;
 };
@@ -270,6 +278,41 @@ TEST_F(StorageTest, ThePeriodicSaveWritesOneModelAFrameAndPassesAFailingOne) {
     disk.failing = EStep::None;
     EXPECT_EQ(marksAfter(15.0f), "*--");
     EXPECT_EQ(marksAfter(0.01f), "---");
+}
+
+TEST_F(StorageTest, APassEncodesEachModelOnceAndLeavesALaterChangeForTheNext) {
+    const std::vector<Wallet*> wallets{&Load("A.bin"), &Load("B.bin", true), &Load("C.bin")};
+    const auto visits = [&] {
+        std::vector<int> counts;
+        for (const Wallet* wallet : wallets) {
+            counts.push_back(wallet->fieldVisits);
+        }
+        return counts;
+    };
+    for (Wallet* wallet : wallets) {
+        wallet->Set(1);
+        wallet->fieldVisits = 0;
+    }
+    Operation().StorageUpdate(15.1f);
+    wallets[0]->Set(2);
+    wallets[2]->Set(2);
+    for (int frame = 0; frame < 5; ++frame) {
+        Operation().StorageUpdate(0.01f);
+    }
+    EXPECT_EQ(visits(), std::vector({1, 1, 1}));
+    EXPECT_TRUE(wallets[0]->isChanged);
+    EXPECT_FALSE(wallets[1]->isChanged);
+    EXPECT_TRUE(wallets[2]->isChanged);
+
+    Operation().StorageUpdate(15.1f);
+    for (int frame = 0; frame < 5; ++frame) {
+        Operation().StorageUpdate(0.01f);
+    }
+    EXPECT_EQ(visits(), std::vector({2, 1, 2}));
+    Restart();
+    EXPECT_EQ(Load("A.bin").coins, 2);
+    EXPECT_EQ(Load("B.bin", true).coins, 1);
+    EXPECT_EQ(Load("C.bin").coins, 2);
 }
 
 TEST_F(StorageTest, TheNextStartCompletesASaveThatLeftAFileBehind) {
