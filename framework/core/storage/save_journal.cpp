@@ -55,6 +55,18 @@ std::optional<SaveJournal::Files> Decode(std::string_view bytes) {
 
 } // namespace
 
+std::optional<std::string> SaveJournal::ReadOrSetAside(const std::filesystem::path& path) {
+    try {
+        return _disk.Read(path);
+    } catch (const std::system_error&) {
+        // Such as a folder in the way, which no write could replace.
+        const std::filesystem::path keptPath = DamagedPath(_disk, path);
+        _disk.Rename(path, keptPath);
+        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), keptPath.string());
+        return std::nullopt;
+    }
+}
+
 SaveJournal::SaveJournal(IFileSystem& disk, std::filesystem::path folder) : _disk(disk), _folder(std::move(folder)) {}
 
 void SaveJournal::Replay(const Write& write) {
@@ -72,7 +84,7 @@ void SaveJournal::Replay(const Write& write) {
         Log::Info("Completing a save that was interrupted");
         for (const auto& [name, bytes] : *files) {
             // Files that were already written keep their previous copy.
-            if (_disk.Read(_folder / name) != bytes) {
+            if (ReadOrSetAside(_folder / name) != bytes) {
                 write(name, bytes);
             }
         }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,8 @@ public:
     bool IsOnDisk() const { return !_recorded.empty(); }
 
 private:
+    std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path);
+
     IFileSystem& _disk;
     const std::filesystem::path _folder;
     Files _recorded;

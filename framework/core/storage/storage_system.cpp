@@ -85,11 +85,19 @@ void StorageSystem::RecoverLastSave() {
         return;
     }
     // A newer file beside an older one could pay a reward twice, or give a wallet to the wrong restaurant.
+    std::vector<std::string> kept;
     std::vector<std::string> restored;
     try {
         for (const std::string& name : lost) {
-            OnDamaged(_fileRoot / name);
+            const std::filesystem::path path = _fileRoot / name;
             lastSave.erase(name);
+            if (_files.Exists(path)) {
+                _damagedFiles.insert(path);
+                const std::filesystem::path keptPath = DamagedPath(_files, path);
+                _files.Rename(path, keptPath);
+                _damagedFiles.erase(path);
+                kept.push_back(keptPath.filename().string());
+            }
         }
         // The lost ones last: until they are back, a start that was cut off here begins this again.
         std::vector<std::string> order(lastSave.begin(), lastSave.end());
@@ -97,14 +105,11 @@ void StorageSystem::RecoverLastSave() {
         for (const std::string& name : order) {
             const std::filesystem::path path = _fileRoot / name;
             const std::optional<std::string> previous = ReadIfFile(_files, SaveFiles::PreviousPath(path));
-            if (_damagedFiles.contains(path)) {
-                // Still in the way, and never to be written over.
-                continue;
-            }
             if (IsReadable(name, previous)) {
                 _files.Replace(path, *previous);
                 restored.push_back(name);
             } else if (previous) {
+                // Both copies are lost, or this file stays newer than the others: the line below tells.
                 OnDamaged(SaveFiles::PreviousPath(path));
             }
         }
@@ -112,9 +117,9 @@ void StorageSystem::RecoverLastSave() {
         Log::Error("The save before cannot be restored: {}", error.what());
     }
     Log::Error(
-        "{} cannot be loaded, so the start goes back to the save before: {} taken from the previous copies ({}), "
-        "the other files as they were",
-        fmt::join(lost, ", "), restored.size(), fmt::join(restored, ", "));
+        "{} cannot be loaded (kept: {}), so the start goes back to the save before: {} from the previous "
+        "copies, the other files as they were",
+        fmt::join(lost, ", "), fmt::join(kept, ", "), fmt::join(restored, ", "));
 }
 
 Task<> StorageSystem::WaitForLoading() {
@@ -148,20 +153,22 @@ Task<> StorageSystem::HandleNewLoading(std::string dataName, bool isEncrypt, Mod
         isEncrypt ? _fileHandler.LoadEncryptedDataAsync(*model, path, _storageConfig.Key(), _storageConfig.IV())
                   : _fileHandler.LoadDataAsync(*model, path, _storageConfig.Key());
     ELoadResult result = co_await reading;
+    // Mostly the start has taken the previous copies already; this is for what only the model can tell.
+    const std::filesystem::path previousPath = SaveFiles::PreviousPath(path);
     if (result == ELoadResult::Damaged) {
         OnDamaged(path);
         model = create();
-        const std::filesystem::path previousPath = SaveFiles::PreviousPath(path);
+    }
+    if (result != ELoadResult::Loaded && _files.Exists(previousPath)) {
         const Task<ELoadResult> previous =
             isEncrypt
                 ? _fileHandler.LoadEncryptedDataAsync(*model, previousPath, _storageConfig.Key(), _storageConfig.IV())
                 : _fileHandler.LoadDataAsync(*model, previousPath, _storageConfig.Key());
-        result = co_await previous;
-        if (result == ELoadResult::Loaded && !model->IsInvalid()) {
+        if (co_await previous == ELoadResult::Loaded && !model->IsInvalid()) {
             Log::Error("{} comes from its previous copy, and the other files from the last save", dataName);
+            result = ELoadResult::Loaded;
         } else {
             model = create();
-            result = ELoadResult::Damaged;
         }
     }
     if (result != ELoadResult::Loaded || model->IsInvalid()) {

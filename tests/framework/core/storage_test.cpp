@@ -405,6 +405,20 @@ TEST_F(StorageTest, AFileOfTheLastSaveThatIsLostTakesThatWholeSaveBack) {
     }
 }
 
+TEST_F(StorageTest, AModelThatOnlyItsLoadFindsLostComesFromItsPreviousCopy) {
+    const std::string good = SaveSample("Sample.bin", false);
+    for (const std::string file : {"Damaged.bin", "Missing.bin"}) {
+        Write(file + ".previous", good);
+        if (file == "Damaged.bin") {
+            Write(file, good.substr(0, 10));
+        }
+        const Log::Capture lines;
+        EXPECT_EQ(Load(file).coins, 7) << file;
+        EXPECT_TRUE(lines.Contains(file + " comes from its previous copy")) << file;
+    }
+    EXPECT_EQ(Read("Damaged.bin.damaged"), good.substr(0, 10));
+}
+
 TEST_F(StorageTest, AJournalThatNamesAnythingButAPlainFileIsSetAside) {
     Load("A.bin").Set(1);
     Operation().ForceSave();
@@ -425,6 +439,15 @@ TEST_F(StorageTest, AJournalThatNamesAnythingButAPlainFileIsSetAside) {
         EXPECT_EQ(Read("A.bin"), saved) << name;
         fs::remove_all(StorageDir() / "Journal.bin.damaged");
     }
+
+    // A folder where the journal has a file to write is set aside too.
+    Stop();
+    fs::create_directories(StorageDir() / "B.bin" / "inside");
+    const std::string body = fmt::format("A.bin\n{}\n{}B.bin\n{}\n{}", saved.size(), saved, saved.size(), saved);
+    Write("Journal.bin", fmt::format("{:016x}\n{}", StableHash(body), body));
+    EXPECT_NO_THROW(Start());
+    EXPECT_EQ(Read("B.bin"), saved);
+    EXPECT_TRUE(fs::is_directory(StorageDir() / "B.bin.damaged"));
 }
 
 TEST_F(StorageTest, AllWhoAskShareOneModelThatArrivesLater) {
