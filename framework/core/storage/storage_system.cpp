@@ -30,10 +30,10 @@ namespace {
 
 /// Leaves out previous copies, damaged files, temporary files and the journal.
 std::optional<std::string> SaveFileName(std::string name) {
-    if (name.ends_with(SaveFiles::PREVIOUS_SUFFIX)) {
-        name.resize(name.size() - SaveFiles::PREVIOUS_SUFFIX.size());
+    if (name.ends_with(SaveFolder::PREVIOUS_SUFFIX)) {
+        name.resize(name.size() - SaveFolder::PREVIOUS_SUFFIX.size());
     }
-    const bool isOther = name.find(".damaged") != name.npos || name.find(SaveFiles::PREVIOUS_SUFFIX) != name.npos ||
+    const bool isOther = name.find(".damaged") != name.npos || name.find(SaveFolder::PREVIOUS_SUFFIX) != name.npos ||
                          name.ends_with(".tmp") || name == SaveJournal::FILE_NAME;
     return isOther ? std::nullopt : std::optional(std::move(name));
 }
@@ -72,7 +72,7 @@ void StorageSystem::RecoverLastSave() {
     for (const std::string& name : names) {
         const std::filesystem::path path = _fileRoot / name;
         const std::optional<std::string> current = ReadIfFile(_files, path);
-        const std::optional<std::string> previous = ReadIfFile(_files, SaveFiles::PreviousPath(path));
+        const std::optional<std::string> previous = ReadIfFile(_files, SaveFolder::PreviousPath(path));
         if (previous && previous != current) {
             lastSave.insert(name);
         }
@@ -104,13 +104,13 @@ void StorageSystem::RecoverLastSave() {
         order.insert(order.end(), lost.begin(), lost.end());
         for (const std::string& name : order) {
             const std::filesystem::path path = _fileRoot / name;
-            const std::optional<std::string> previous = ReadIfFile(_files, SaveFiles::PreviousPath(path));
+            const std::optional<std::string> previous = ReadIfFile(_files, SaveFolder::PreviousPath(path));
             if (IsReadable(name, previous)) {
                 _files.Replace(path, *previous);
                 restored.push_back(name);
             } else if (previous) {
                 // Both copies are lost, or this file stays newer than the others: the line below tells.
-                OnDamaged(SaveFiles::PreviousPath(path));
+                OnDamaged(SaveFolder::PreviousPath(path));
             }
         }
     } catch (const std::exception& error) {
@@ -154,7 +154,7 @@ Task<> StorageSystem::HandleNewLoading(std::string dataName, bool isEncrypt, Mod
                   : _fileHandler.LoadDataAsync(*model, path, _storageConfig.Key());
     ELoadResult result = co_await reading;
     // Mostly the start has taken the previous copies already; this is for what only the model can tell.
-    const std::filesystem::path previousPath = SaveFiles::PreviousPath(path);
+    const std::filesystem::path previousPath = SaveFolder::PreviousPath(path);
     if (result == ELoadResult::Damaged) {
         OnDamaged(path);
         model = create();
@@ -207,7 +207,7 @@ void StorageSystem::StorageUpdate(float deltaTime) {
     if (UpdateJournal()) {
         WriteOnFile();
         for (std::size_t i = 0; i < _filesList.size(); ++i) {
-            if (_pass.contains(std::string(_filesList[i]->ModelName())) && SaveStorageItem(*_filesList[i])) {
+            if (_pass.contains(_filesList[i]->ModelName()) && SaveStorageItem(*_filesList[i])) {
                 // The timer stays past the interval, so the next frame takes the next model.
                 return;
             }
@@ -230,7 +230,7 @@ void StorageSystem::ForceSave() {
     }
     WriteOnFile();
     for (std::size_t i = 0; i < _filesList.size(); ++i) {
-        if (_pass.contains(std::string(_filesList[i]->ModelName()))) {
+        if (_pass.contains(_filesList[i]->ModelName())) {
             SaveStorageItem(*_filesList[i]);
         }
     }
@@ -300,8 +300,8 @@ void StorageSystem::ReadDatabaseFiles() {
     } catch (const std::exception&) {
         OnDamaged(path);
         try {
-            _databaseTable = StorageDatabase::Parse(_files.Read(SaveFiles::PreviousPath(path)).value()).value();
-            Log::Error("{} comes from its previous copy, and the other files from the last save", path.string());
+            _databaseTable = StorageDatabase::Parse(_files.Read(SaveFolder::PreviousPath(path)).value()).value();
+            Log::Error("{} comes from its previous copy, and the other files from the last save", DATABASE_FILE_NAME);
         } catch (const std::exception&) {
             _databaseTable = {};
         }
@@ -309,7 +309,7 @@ void StorageSystem::ReadDatabaseFiles() {
 }
 
 void StorageSystem::WriteOnFile() {
-    const auto pending = _pass.find(std::string(DATABASE_FILE_NAME));
+    const auto pending = _pass.find(DATABASE_FILE_NAME);
     if (pending == _pass.end()) {
         return;
     }
@@ -323,7 +323,7 @@ void StorageSystem::WriteOnFile() {
 }
 
 bool StorageSystem::SaveStorageItem(IStorageItem& model) {
-    const auto pending = _pass.find(std::string(model.ModelName()));
+    const auto pending = _pass.find(model.ModelName());
     try {
         SetAsideIfDamaged(_fileRoot / pending->first);
         _saves.Replace(pending->first, pending->second.bytes);

@@ -12,7 +12,7 @@
 #include "framework/core/storage/i_storage.h"
 #include "framework/core/storage/i_storage_config.h"
 #include "framework/core/storage/i_storage_operation.h"
-#include "framework/core/storage/save_files.h"
+#include "framework/core/storage/save_folder.h"
 #include "framework/core/storage/save_journal.h"
 #include "framework/core/storage/storage_database.h"
 
@@ -25,7 +25,7 @@ namespace Orvane::inline StorageDomain {
 /// Loads each save model once, and writes what has changed: a model a frame once the interval has passed, or all at
 /// once when forced. A file that cannot be loaded is never overwritten, but set aside as "<name>.damaged".
 /// Wherever a run is cut off, the next one finds all the files as they were in one and the same frame. Each file keeps
-/// its version of the save before (see SaveFiles); when a start finds a file that cannot be read, every file that the
+/// its version of the save before (see SaveFolder); when a start finds a file that cannot be read, every file that the
 /// last save wrote goes back to that version, so that the restaurant comes back as it was one save earlier.
 class StorageSystem final : public IStorage, public IStorageOperation, public Trackable {
 public:
@@ -78,7 +78,7 @@ private:
     const IStorageConfig& _storageConfig;
     IFileSystem& _files;
     const std::filesystem::path _fileRoot;
-    SaveFiles _saves;
+    SaveFolder _saves;
     SaveJournal _journal;
     std::vector<std::unique_ptr<IStorageItem>> _filesList;
     StorageDatabase _databaseTable;

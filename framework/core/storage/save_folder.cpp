@@ -1,16 +1,16 @@
-#include "framework/core/storage/save_files.h"
+#include "framework/core/storage/save_folder.h"
 
 #include <utility>
 
 namespace Orvane::inline StorageDomain {
 
-SaveFiles::SaveFiles(IFileSystem& disk, std::filesystem::path folder) : _disk(disk), _folder(std::move(folder)) {}
+SaveFolder::SaveFolder(IFileSystem& disk, std::filesystem::path folder) : _disk(disk), _folder(std::move(folder)) {}
 
-std::filesystem::path SaveFiles::PreviousPath(const std::filesystem::path& path) {
+std::filesystem::path SaveFolder::PreviousPath(const std::filesystem::path& path) {
     return path.string() + std::string(PREVIOUS_SUFFIX);
 }
 
-void SaveFiles::Replace(const std::string& name, std::string_view bytes) {
+void SaveFolder::Replace(const std::string& name, std::string_view bytes) {
     if (!_thisSave.contains(name)) {
         KeepCurrent(name);
         _thisSave.insert(name);
@@ -18,7 +18,7 @@ void SaveFiles::Replace(const std::string& name, std::string_view bytes) {
     _disk.Replace(_folder / name, bytes);
 }
 
-void SaveFiles::EndSave() {
+void SaveFolder::EndSave() {
     // Nothing written is no save.
     if (_thisSave.empty()) {
         return;
@@ -31,7 +31,7 @@ void SaveFiles::EndSave() {
     _lastSave = std::exchange(_thisSave, {});
 }
 
-void SaveFiles::KeepCurrent(const std::string& name) {
+void SaveFolder::KeepCurrent(const std::string& name) {
     const std::filesystem::path path = _folder / name;
     const std::optional<std::string> current = _disk.Read(path);
     if (current && _disk.Read(PreviousPath(path)) != current) {

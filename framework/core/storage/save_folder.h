@@ -12,11 +12,11 @@ namespace Orvane::inline StorageDomain {
 /// Writes the files of the save folder so that each keeps, as "<name>.previous", the whole version it had at the save
 /// before. A file that is lost can then go back one save, and all that changed with it too. A save is every file
 /// written between two calls of EndSave.
-class SaveFiles {
+class SaveFolder {
 public:
     static constexpr std::string_view PREVIOUS_SUFFIX = ".previous";
 
-    SaveFiles(IFileSystem& disk, std::filesystem::path folder);
+    SaveFolder(IFileSystem& disk, std::filesystem::path folder);
 
     static std::filesystem::path PreviousPath(const std::filesystem::path& path);
 
