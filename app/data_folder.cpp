@@ -42,11 +42,13 @@ std::filesystem::path MakeWritableFolder(const std::filesystem::path& path) {
 
 std::string ReadOrMakeDeviceId(const std::filesystem::path& file, const std::string& newDeviceId) {
     DiskFileSystem disk;
-    const std::string stored(Trim(disk.Read(file).value_or("")));
+    const std::optional<std::string> read = disk.Read(file);
+    const std::string stored(Trim(read.value_or("")));
     if (stored.size() == DEVICE_ID_DIGITS) {
         return stored;
     }
-    if (!stored.empty()) {
+    // An empty file is no missing one: it may have been emptied, and the saves still need the old id.
+    if (read) {
         // A new id would make the encrypted saves unreadable, so this is for the player to decide.
         throw std::runtime_error(
             fmt::format("{} is damaged: restore it, or delete it to get a new one", file.string()));

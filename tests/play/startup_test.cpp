@@ -115,6 +115,14 @@ TEST_F(StartupTest, BadOptionsAndUnwritableFoldersAreRefusedInOneLine) {
     }
 }
 
+TEST_F(StartupTest, ADeviceIdThatIsEmptyOrMalformedIsRefusedAndNeverReplaced) {
+    for (const std::string& id : std::vector<std::string>{"", "\n", " ", "0123", std::string(33, 'a')}) {
+        DataDir().Write("device-id", id);
+        ExpectOneLine(RunProgram("pellory-playtest", OnDataDir()), "device-id");
+        EXPECT_EQ(Read(DataDir().Path() / "device-id"), id);
+    }
+}
+
 TEST_F(StartupTest, AMissingOrFaultyAssetIsNamedInOneLineAndTouchesNoSave) {
     Start();
     Stop();

@@ -1,6 +1,7 @@
 #include "framework/core/storage/file_handler.h"
 
 #include "engine/base/file_system.h"
+#include "engine/base/json.h"
 #include "engine/scene/engine.h"
 #include "framework/core/storage/hashed_record.h"
 #include "framework/core/storage/old_default_cryptography_handler.h"
@@ -50,6 +51,23 @@ std::string FileHandler::Hashed(const IStorageItem& data, std::string_view key) 
 
 std::string FileHandler::Encrypted(const IStorageItem& data, std::string_view key, std::string_view iv) const {
     return _cryptoHandler.EncryptData(_jsonHandler.Serialize(data), key, iv);
+}
+
+bool FileHandler::IsReadable(std::string_view bytes, std::string_view key, std::string_view iv) {
+    try {
+        if (const std::optional<HashedRecord> record = HashedRecord::Decode(bytes);
+            record && record->digest == _cryptoHandler.HashInput(record->text, key)) {
+            JsonDocument::Parse(record->text, "");
+            return true;
+        }
+        if (const std::optional<std::string> text = _cryptoHandler.DecryptData(bytes, key, iv)) {
+            JsonDocument::Parse(*text, "");
+            return true;
+        }
+    } catch (const std::exception&) {
+        // Not JSON.
+    }
+    return false;
 }
 
 Task<ELoadResult> FileHandler::LoadDataAsync(IStorageItem& model, std::filesystem::path path, std::string key) {

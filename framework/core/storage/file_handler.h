@@ -27,6 +27,7 @@ public:
     bool SaveEncryptedData(const IStorageItem& data, const std::filesystem::path& path, std::string_view key,
                            std::string_view iv) override;
     std::string Encode(const IStorageItem& data, std::string_view key, std::string_view iv) override;
+    bool IsReadable(std::string_view bytes, std::string_view key, std::string_view iv) override;
 
 private:
     /// Gives the JSON text that a file's bytes hold, or none when they fail their check.

@@ -27,6 +27,8 @@ public:
 
     /// The bytes that saving the model in its own format would write.
     virtual std::string Encode(const IStorageItem& data, std::string_view key, std::string_view iv) = 0;
+    /// Whether a file's bytes pass their check and hold JSON, in either format, for a look before any model is asked.
+    virtual bool IsReadable(std::string_view bytes, std::string_view key, std::string_view iv) = 0;
 };
 
 } // namespace Orvane::inline StorageDomain

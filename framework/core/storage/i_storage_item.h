@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/base/json.h"
@@ -15,6 +16,8 @@ public:
     /// The file name inside the storage folder.
     virtual std::string_view ModelName() const = 0;
     virtual bool IsChanged() const = 0;
+    /// Grows with every change, so that a save can tell whether the model changed after it was encoded.
+    virtual std::uint64_t ChangeCount() const = 0;
     /// The file lacked something that the model cannot do without.
     virtual bool IsInvalid() const = 0;
     virtual void SetAsSaved() = 0;

@@ -30,18 +30,24 @@ std::string_view TakeLine(std::string_view& bytes) {
     return line;
 }
 
+/// Anything else could reach outside the folder, or a folder, or the journal itself.
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name != SaveJournal::FILE_NAME &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+}
+
 std::optional<SaveJournal::Files> Decode(std::string_view bytes) {
     if (const std::string_view checksum = TakeLine(bytes); checksum != Checksum(bytes)) {
         return std::nullopt;
     }
     SaveJournal::Files files;
     while (!bytes.empty()) {
-        const std::filesystem::path name = TakeLine(bytes);
+        const std::string_view name = TakeLine(bytes);
         const auto length = static_cast<std::size_t>(ParseInt(TakeLine(bytes)).value_or(-1));
-        if (length > bytes.size() || name.has_parent_path()) {
+        if (length > bytes.size() || !IsPlainFileName(name)) {
             return std::nullopt;
         }
-        files[name] = bytes.substr(0, length);
+        files[std::string(name)] = bytes.substr(0, length);
         bytes.remove_prefix(length);
     }
     return files;
@@ -49,18 +55,38 @@ std::optional<SaveJournal::Files> Decode(std::string_view bytes) {
 
 } // namespace
 
+std::optional<std::string> SaveJournal::ReadOrSetAside(const std::filesystem::path& path) {
+    try {
+        return _disk.Read(path);
+    } catch (const std::system_error&) {
+        // Such as a folder in the way, which no write could replace.
+        const std::filesystem::path keptPath = DamagedPath(_disk, path);
+        _disk.Rename(path, keptPath);
+        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), keptPath.string());
+        return std::nullopt;
+    }
+}
+
 SaveJournal::SaveJournal(IFileSystem& disk, std::filesystem::path folder) : _disk(disk), _folder(std::move(folder)) {}
 
-void SaveJournal::Replay() {
+void SaveJournal::Replay(const Write& write) {
     const std::filesystem::path path = _folder / FILE_NAME;
-    const std::optional<std::string> journal = _disk.Read(path);
-    if (!journal) {
+    if (!_disk.Exists(path)) {
         return;
     }
-    if (const std::optional<Files> files = Decode(*journal)) {
+    std::optional<Files> files;
+    try {
+        files = Decode(_disk.Read(path).value_or(""));
+    } catch (const std::system_error&) {
+        // Not a file that can be read, such as a folder: set aside like a damaged one.
+    }
+    if (files) {
         Log::Info("Completing a save that was interrupted");
         for (const auto& [name, bytes] : *files) {
-            _disk.Replace(_folder / name, bytes);
+            // Files that were already written keep their previous copy.
+            if (ReadOrSetAside(_folder / name) != bytes) {
+                write(name, bytes);
+            }
         }
         _disk.Remove(path);
     } else {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +21,15 @@ public:
     /// Bytes by file name.
     using Files = std::map<std::string, std::string>;
 
+    /// Replaces a file of the folder whole.
+    using Write = std::function<void(const std::string& name, std::string_view bytes)>;
+
     SaveJournal(IFileSystem& disk, std::filesystem::path folder);
 
-    /// Completes the save that the last run left unfinished. When the disk refuses, it throws and keeps the journal.
-    void Replay();
+    /// Completes the save that the last run left unfinished, with `write`. A journal that cannot be read, or names
+    /// anything but a plain file name of the folder, is set aside. When the disk refuses, it throws and keeps the
+    /// journal.
+    void Replay(const Write& write);
 
     /// Call with all that is unsaved before writing any of it, and again afterwards. Throws when the disk refuses.
     void Record(Files unsaved);
@@ -31,6 +38,8 @@ public:
     bool IsOnDisk() const { return !_recorded.empty(); }
 
 private:
+    std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path);
+
     IFileSystem& _disk;
     const std::filesystem::path _folder;
     Files _recorded;

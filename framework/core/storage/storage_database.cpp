@@ -6,12 +6,24 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/stable_hash.h"
 #include "engine/base/text.h"
 
 namespace Orvane::inline StorageDomain {
 namespace {
 
 constexpr std::string_view SECTION_MARK = "@DataType!";
+/// The last section's type name carries the checksum of all before it. Readers that know no such type skip it.
+constexpr std::string_view CHECKSUM_TYPE = "Checksum ";
+
+std::string Checksum(std::string_view text) {
+    return fmt::format("{}{:016x}", CHECKSUM_TYPE, StableHash(text));
+}
+
+/// A line that ends in a carriage return gets one more, since the reader takes one away.
+std::string AsLine(std::string_view text) {
+    return fmt::format("{}{}\n", text, text.ends_with('\r') ? "\r" : "");
+}
 
 template <class Number>
 std::optional<StorageValue> ParseNumber(std::string_view line) {
@@ -72,6 +84,15 @@ std::optional<StorageDatabase> StorageDatabase::Parse(std::string_view text) {
     if (!text.empty() && text.find(SECTION_MARK) == text.npos) {
         return std::nullopt;
     }
+    // Files without a checksum, older ones or edited by hand, are taken as they are.
+    const std::size_t checked = text.rfind(fmt::format("{}\n{}", SECTION_MARK, CHECKSUM_TYPE));
+    if (checked != text.npos && (checked == 0 || text[checked - 1] == '\n')) {
+        std::string_view rest = text.substr(checked + SECTION_MARK.size() + 1);
+        if (TakeLine(rest) != Checksum(text.substr(0, checked)) || !rest.empty()) {
+            return std::nullopt;
+        }
+        text = text.substr(0, checked);
+    }
     StorageDatabase database;
     auto section = SECTIONS.end();
     while (!text.empty()) {
@@ -93,10 +114,10 @@ std::string StorageDatabase::ToText() const {
     for (std::size_t i = 0; i < _tables.size(); ++i) {
         text += fmt::format("{}\n{}\n", SECTION_MARK, SECTIONS[i].typeName);
         for (const Entry& entry : _tables[i]) {
-            text += fmt::format("{}\n{}\n", entry.key, FormatValue(entry.value));
+            text += AsLine(entry.key) + AsLine(FormatValue(entry.value));
         }
     }
-    return text;
+    return text + fmt::format("{}\n{}\n", SECTION_MARK, Checksum(text));
 }
 
 const StorageValue* StorageDatabase::Find(std::string_view key, const StorageValue& sample) const {

@@ -11,10 +11,12 @@
 namespace Orvane::inline StorageDomain {
 
 /// The single values: one table for each type, in the order of insertion. As text, a table is the line "@DataType!",
-/// a line naming the type, and then a key line and a value line for each entry.
+/// a line naming the type, and then a key line and a value line for each entry. A last section, of a type that only
+/// this reader knows, holds a checksum of the text before it.
 class StorageDatabase {
 public:
-    /// Skips what it cannot understand; of a repeated key, the last value wins. None for a text without any section.
+    /// Skips what it cannot understand; of a repeated key, the last value wins. None for a text without any section, or
+    /// one that fails its checksum.
     static std::optional<StorageDatabase> Parse(std::string_view text);
     std::string ToText() const;
 

@@ -1,6 +1,9 @@
 #include "framework/core/storage/storage_system.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include <fmt/ranges.h>
 
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
@@ -13,11 +16,110 @@ StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageCon
       _storageConfig(storageConfig),
       _files(engine.Files()),
       _fileRoot(storageConfig.StorageDataPath() / fmt::format("{}_Storage", storageConfig.PersistStorageName())),
+      _saves(_files, _fileRoot),
       _journal(_files, _fileRoot) {
     _files.CreateFolders(_fileRoot);
-    _journal.Replay();
+    _journal.Replay([this](const std::string& name, std::string_view bytes) { _saves.Replace(name, bytes); });
+    _saves.EndSave();
+    RecoverLastSave();
     // A few hundred bytes: reading them now means that no value can be asked for too early.
     ReadDatabaseFiles();
+}
+
+namespace {
+
+/// Leaves out previous copies, damaged files, temporary files and the journal.
+std::optional<std::string> SaveFileName(std::string name) {
+    if (name.ends_with(SaveFolder::PREVIOUS_SUFFIX)) {
+        name.resize(name.size() - SaveFolder::PREVIOUS_SUFFIX.size());
+    }
+    const bool isOther = name.find(".damaged") != name.npos || name.find(SaveFolder::PREVIOUS_SUFFIX) != name.npos ||
+                         name.ends_with(".tmp") || name == SaveJournal::FILE_NAME;
+    return isOther ? std::nullopt : std::optional(std::move(name));
+}
+
+std::optional<std::string> ReadIfFile(IFileSystem& files, const std::filesystem::path& path) {
+    try {
+        return files.Read(path);
+    } catch (const std::system_error&) {
+        // A folder, or a file that cannot be opened: no save either way.
+        return std::string();
+    }
+}
+
+} // namespace
+
+bool StorageSystem::IsReadable(const std::string& name, const std::optional<std::string>& bytes) {
+    if (!bytes) {
+        return false;
+    }
+    if (name == DATABASE_FILE_NAME) {
+        return StorageDatabase::Parse(*bytes).has_value();
+    }
+    return _fileHandler.IsReadable(*bytes, _storageConfig.Key(), _storageConfig.IV());
+}
+
+void StorageSystem::RecoverLastSave() {
+    std::set<std::string> names;
+    std::error_code listingError;
+    for (const auto& entry : std::filesystem::directory_iterator(_fileRoot, listingError)) {
+        if (std::optional<std::string> name = SaveFileName(entry.path().filename().string())) {
+            names.insert(std::move(*name));
+        }
+    }
+    std::set<std::string> lastSave;
+    std::vector<std::string> lost;
+    for (const std::string& name : names) {
+        const std::filesystem::path path = _fileRoot / name;
+        const std::optional<std::string> current = ReadIfFile(_files, path);
+        const std::optional<std::string> previous = ReadIfFile(_files, SaveFolder::PreviousPath(path));
+        if (previous && previous != current) {
+            lastSave.insert(name);
+        }
+        if (!IsReadable(name, current) && (current || previous)) {
+            lost.push_back(name);
+        }
+    }
+    if (lost.empty()) {
+        _saves.SetLastSave(std::move(lastSave));
+        return;
+    }
+    // A newer file beside an older one could pay a reward twice, or give a wallet to the wrong restaurant.
+    std::vector<std::string> kept;
+    std::vector<std::string> restored;
+    try {
+        for (const std::string& name : lost) {
+            const std::filesystem::path path = _fileRoot / name;
+            lastSave.erase(name);
+            if (_files.Exists(path)) {
+                _damagedFiles.insert(path);
+                const std::filesystem::path keptPath = DamagedPath(_files, path);
+                _files.Rename(path, keptPath);
+                _damagedFiles.erase(path);
+                kept.push_back(keptPath.filename().string());
+            }
+        }
+        // The lost ones last: until they are back, a start that was cut off here begins this again.
+        std::vector<std::string> order(lastSave.begin(), lastSave.end());
+        order.insert(order.end(), lost.begin(), lost.end());
+        for (const std::string& name : order) {
+            const std::filesystem::path path = _fileRoot / name;
+            const std::optional<std::string> previous = ReadIfFile(_files, SaveFolder::PreviousPath(path));
+            if (IsReadable(name, previous)) {
+                _files.Replace(path, *previous);
+                restored.push_back(name);
+            } else if (previous) {
+                // Both copies are lost, or this file stays newer than the others: the line below tells.
+                OnDamaged(SaveFolder::PreviousPath(path));
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Error("The save before cannot be restored: {}", error.what());
+    }
+    Log::Error(
+        "{} cannot be loaded (kept: {}), so the start goes back to the save before: {} from the previous "
+        "copies, the other files as they were",
+        fmt::join(lost, ", "), fmt::join(kept, ", "), fmt::join(restored, ", "));
 }
 
 Task<> StorageSystem::WaitForLoading() {
@@ -50,10 +152,24 @@ Task<> StorageSystem::HandleNewLoading(std::string dataName, bool isEncrypt, Mod
     const Task<ELoadResult> reading =
         isEncrypt ? _fileHandler.LoadEncryptedDataAsync(*model, path, _storageConfig.Key(), _storageConfig.IV())
                   : _fileHandler.LoadDataAsync(*model, path, _storageConfig.Key());
-    const ELoadResult result = co_await reading;
+    ELoadResult result = co_await reading;
+    // Mostly the start has taken the previous copies already; this is for what only the model can tell.
+    const std::filesystem::path previousPath = SaveFolder::PreviousPath(path);
     if (result == ELoadResult::Damaged) {
         OnDamaged(path);
         model = create();
+    }
+    if (result != ELoadResult::Loaded && _files.Exists(previousPath)) {
+        const Task<ELoadResult> previous =
+            isEncrypt
+                ? _fileHandler.LoadEncryptedDataAsync(*model, previousPath, _storageConfig.Key(), _storageConfig.IV())
+                : _fileHandler.LoadDataAsync(*model, previousPath, _storageConfig.Key());
+        if (co_await previous == ELoadResult::Loaded && !model->IsInvalid()) {
+            Log::Error("{} comes from its previous copy, and the other files from the last save", dataName);
+            result = ELoadResult::Loaded;
+        } else {
+            model = create();
+        }
     }
     if (result != ELoadResult::Loaded || model->IsInvalid()) {
         model->Initialization();
@@ -84,29 +200,73 @@ void StorageSystem::StorageUpdate(float deltaTime) {
     if (_isStopped || _timeTmp <= static_cast<float>(_storageConfig.SavingInterval())) {
         return;
     }
+    if (!_isInPass) {
+        TakeSnapshot();
+        _isInPass = true;
+    }
     if (UpdateJournal()) {
         WriteOnFile();
         for (std::size_t i = 0; i < _filesList.size(); ++i) {
-            if (_filesList[i]->IsChanged() && SaveStorageItem(*_filesList[i])) {
+            if (_pass.contains(_filesList[i]->ModelName()) && SaveStorageItem(*_filesList[i])) {
                 // The timer stays past the interval, so the next frame takes the next model.
                 return;
             }
+        }
+        _isInPass = false;
+        if (UpdateJournal()) {
+            EndSave();
         }
     }
     _timeTmp = 0.0f;
 }
 
 void StorageSystem::ForceSave() {
-    if (_isStopped || !UpdateJournal()) {
+    if (_isStopped) {
+        return;
+    }
+    TakeSnapshot();
+    if (!UpdateJournal()) {
         return;
     }
     WriteOnFile();
     for (std::size_t i = 0; i < _filesList.size(); ++i) {
-        if (_filesList[i]->IsChanged()) {
+        if (_pass.contains(_filesList[i]->ModelName())) {
             SaveStorageItem(*_filesList[i]);
         }
     }
-    UpdateJournal();
+    _isInPass = false;
+    if (UpdateJournal()) {
+        EndSave();
+    }
+}
+
+void StorageSystem::TakeSnapshot() {
+    if (_isDataChange) {
+        _pass[std::string(DATABASE_FILE_NAME)] = {_databaseTable.ToText(), 0};
+        _isDataChange = false;
+    }
+    for (const std::unique_ptr<IStorageItem>& model : _filesList) {
+        if (!model->IsChanged()) {
+            continue;
+        }
+        const auto [entry, isNew] = _pass.try_emplace(std::string(model->ModelName()));
+        // One that is still waiting from an earlier pass is encoded again only when it has changed since.
+        if (isNew || entry->second.changeCount != model->ChangeCount()) {
+            entry->second = {_fileHandler.Encode(*model, _storageConfig.Key(), _storageConfig.IV()),
+                             model->ChangeCount()};
+        }
+    }
+}
+
+void StorageSystem::EndSave() {
+    if (!_pass.empty() || _journal.IsOnDisk()) {
+        return;
+    }
+    try {
+        _saves.EndSave();
+    } catch (const std::exception& error) {
+        _logErrorListener(error.what());
+    }
 }
 
 bool StorageSystem::UpdateJournal() {
@@ -124,16 +284,12 @@ bool StorageSystem::UpdateJournal() {
 
 SaveJournal::Files StorageSystem::UnsavedFiles() const {
     SaveJournal::Files files;
-    if (_isDataChange) {
-        files.emplace(DATABASE_FILE_NAME, _databaseTable.ToText());
-    }
-    for (const std::unique_ptr<IStorageItem>& model : _filesList) {
-        if (model->IsChanged()) {
-            files.emplace(model->ModelName(), _fileHandler.Encode(*model, _storageConfig.Key(), _storageConfig.IV()));
+    for (const auto& [name, pending] : _pass) {
+        // Replaying these would write over a damaged file that could not be set aside.
+        if (!_damagedFiles.contains(_fileRoot / name)) {
+            files.emplace(name, pending.bytes);
         }
     }
-    // Replaying these would write over a damaged file that could not be set aside.
-    std::erase_if(files, [this](const auto& file) { return _damagedFiles.contains(_fileRoot / file.first); });
     return files;
 }
 
@@ -143,35 +299,44 @@ void StorageSystem::ReadDatabaseFiles() {
         _databaseTable = StorageDatabase::Parse(_files.Read(path).value_or("")).value();
     } catch (const std::exception&) {
         OnDamaged(path);
+        try {
+            _databaseTable = StorageDatabase::Parse(_files.Read(SaveFolder::PreviousPath(path)).value()).value();
+            Log::Error("{} comes from its previous copy, and the other files from the last save", DATABASE_FILE_NAME);
+        } catch (const std::exception&) {
+            _databaseTable = {};
+        }
     }
 }
 
 void StorageSystem::WriteOnFile() {
-    if (!_isDataChange) {
+    const auto pending = _pass.find(DATABASE_FILE_NAME);
+    if (pending == _pass.end()) {
         return;
     }
     try {
-        const std::filesystem::path path = _fileRoot / DATABASE_FILE_NAME;
-        SetAsideIfDamaged(path);
-        _files.Replace(path, _databaseTable.ToText());
-        _isDataChange = false;
+        SetAsideIfDamaged(_fileRoot / DATABASE_FILE_NAME);
+        _saves.Replace(pending->first, pending->second.bytes);
+        _pass.erase(pending);
     } catch (const std::exception& error) {
         _logErrorListener(error.what());
     }
 }
 
 bool StorageSystem::SaveStorageItem(IStorageItem& model) {
+    const auto pending = _pass.find(model.ModelName());
     try {
-        const std::filesystem::path path = _fileRoot / model.ModelName();
-        SetAsideIfDamaged(path);
-        if (model.IsEncrypt() ? _fileHandler.SaveEncryptedData(model, path, _storageConfig.Key(), _storageConfig.IV())
-                              : _fileHandler.SaveData(model, path, _storageConfig.Key())) {
+        SetAsideIfDamaged(_fileRoot / pending->first);
+        _saves.Replace(pending->first, pending->second.bytes);
+        // A change made after the pass began is for the next one.
+        if (model.ChangeCount() == pending->second.changeCount) {
             model.SetAsSaved();
         }
+        _pass.erase(pending);
+        return true;
     } catch (const std::exception& error) {
         _logErrorListener(error.what());
     }
-    return !model.IsChanged();
+    return false;
 }
 
 void StorageSystem::OnDamaged(const std::filesystem::path& path) {

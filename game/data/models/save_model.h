@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,8 +23,12 @@ public:
     std::string GetDataString() const { return ToJson(*this); }
 
     bool IsChanged() const final { return _isChanged; }
+    std::uint64_t ChangeCount() const final { return _changeCount; }
     void SetAsSaved() final { _isChanged = false; }
-    void SetAsChange() { _isChanged = true; }
+    void SetAsChange() {
+        _isChanged = true;
+        ++_changeCount;
+    }
 
 protected:
     template <class T>
@@ -34,6 +39,7 @@ protected:
 
 private:
     bool _isChanged = false;
+    std::uint64_t _changeCount = 0;
 };
 
 } // namespace Pellory

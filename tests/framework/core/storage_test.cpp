@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
+#include "engine/base/stable_hash.h"
 #include "framework/core/storage/hashed_record.h"
 #include "framework/core/storage/int_data.h"
 #include "tests/support/framework_fixture.h"
@@ -12,6 +13,7 @@ namespace Orvane {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::MatchesRegex;
 
 const std::string TEXT = R"({"_coins":7,"_name":"Zoé 🍩"})";
 
@@ -19,19 +21,27 @@ struct Wallet : IStorageItem {
     bool IsEncrypt() const override { return isEncrypt; }
     std::string_view ModelName() const override { return file; }
     bool IsChanged() const override { return isChanged; }
+    std::uint64_t ChangeCount() const override { return changes; }
     bool IsInvalid() const override { return !name; }
     void SetAsSaved() override { isChanged = false; }
     void Initialization() override { name = "new"; }
-    void Fields(Archive& archive) override { archive("_coins", coins)("_name", name); }
+    void Fields(Archive& archive) override {
+        ++fieldVisits;
+        archive("_coins", coins)("_name", name);
+    }
 
     void Set(int newCoins) {
         coins = newCoins;
         isChanged = true;
+        ++changes;
     }
 
     std::string file;
     bool isEncrypt = false;
     bool isChanged = false;
+    std::uint64_t changes = 0;
+    /// Once for every encoding or decoding.
+    int fieldVisits = 0;
     int coins = 0;
     std::optional<std::string> name;
 };
@@ -270,6 +280,41 @@ TEST_F(StorageTest, ThePeriodicSaveWritesOneModelAFrameAndPassesAFailingOne) {
     EXPECT_EQ(marksAfter(0.01f), "---");
 }
 
+TEST_F(StorageTest, APassEncodesEachModelOnceAndLeavesALaterChangeForTheNext) {
+    const std::vector<Wallet*> wallets{&Load("A.bin"), &Load("B.bin", true), &Load("C.bin")};
+    const auto visits = [&] {
+        std::vector<int> counts;
+        for (const Wallet* wallet : wallets) {
+            counts.push_back(wallet->fieldVisits);
+        }
+        return counts;
+    };
+    for (Wallet* wallet : wallets) {
+        wallet->Set(1);
+        wallet->fieldVisits = 0;
+    }
+    Operation().StorageUpdate(15.1f);
+    wallets[0]->Set(2);
+    wallets[2]->Set(2);
+    for (int frame = 0; frame < 5; ++frame) {
+        Operation().StorageUpdate(0.01f);
+    }
+    EXPECT_EQ(visits(), std::vector({1, 1, 1}));
+    EXPECT_TRUE(wallets[0]->isChanged);
+    EXPECT_FALSE(wallets[1]->isChanged);
+    EXPECT_TRUE(wallets[2]->isChanged);
+
+    Operation().StorageUpdate(15.1f);
+    for (int frame = 0; frame < 5; ++frame) {
+        Operation().StorageUpdate(0.01f);
+    }
+    EXPECT_EQ(visits(), std::vector({2, 1, 2}));
+    Restart();
+    EXPECT_EQ(Load("A.bin").coins, 2);
+    EXPECT_EQ(Load("B.bin", true).coins, 1);
+    EXPECT_EQ(Load("C.bin").coins, 2);
+}
+
 TEST_F(StorageTest, TheNextStartCompletesASaveThatLeftAFileBehind) {
     Wallet& first = Load("A.bin");
     Wallet& second = Load("B.bin", true);
@@ -300,6 +345,111 @@ TEST_F(StorageTest, TheNextStartCompletesASaveThatLeftAFileBehind) {
     }
 }
 
+TEST_F(StorageTest, AFileOfTheLastSaveThatIsLostTakesThatWholeSaveBack) {
+    const auto flip = [](std::string bytes) {
+        bytes[bytes.size() / 3] ^= 4;
+        return bytes;
+    };
+    const auto halve = [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); };
+    struct Case {
+        std::vector<std::string> damaged;
+        std::function<std::string(std::string)> damage;
+    };
+    const std::vector<Case> cases{
+        {{"Plain.bin"}, flip},
+        {{"Secret.bin"}, flip},
+        {{"DatabaseFile.bin"}, flip},
+        {{"Plain.bin"}, halve},
+        {{"Secret.bin"}, nullptr},
+        {{"DatabaseFile.bin"}, nullptr},
+        {{"Plain.bin", "Plain.bin.previous"}, flip},
+    };
+    for (const Case& test : cases) {
+        const std::string clue = fmt::format("{} {}", test.damaged.front(), test.damaged.size());
+        Stop();
+        fs::remove_all(StorageDir());
+        Start();
+        Wallet& plain = Load("Plain.bin");
+        Wallet& secret = Load("Secret.bin", true);
+        Wallet& rare = Load("Rare.bin");
+        for (int save = 1; save <= 3; ++save) {
+            plain.Set(save);
+            secret.Set(save);
+            rare.Set(save == 1 ? 5 : rare.coins);
+            Storage().SetValue("paid", save);
+            Operation().ForceSave();
+        }
+        Stop();
+        // What a save left unchanged has its previous copy brought up to date.
+        EXPECT_EQ(Read("Rare.bin.previous"), Read("Rare.bin")) << clue;
+
+        for (const std::string& file : test.damaged) {
+            if (test.damage) {
+                Write(file, test.damage(Read(file)));
+            } else {
+                fs::remove(StorageDir() / file);
+            }
+        }
+        const std::string damagedBytes = Read(test.damaged.front());
+        const Log::Capture lines;
+        Start();
+        const bool isBothLost = test.damaged.size() == 2;
+        EXPECT_EQ(Load("Plain.bin").coins, isBothLost ? 0 : 2) << clue;
+        EXPECT_EQ(Load("Secret.bin", true).coins, 2) << clue;
+        EXPECT_EQ(Load("Rare.bin").coins, 5) << clue;
+        EXPECT_EQ(Storage().GetValue("paid", 0), 2) << clue;
+        EXPECT_TRUE(lines.Contains("goes back to the save before")) << clue;
+        if (test.damage) {
+            EXPECT_EQ(Read(test.damaged.front() + ".damaged"), damagedBytes) << clue;
+        }
+    }
+}
+
+TEST_F(StorageTest, AModelThatOnlyItsLoadFindsLostComesFromItsPreviousCopy) {
+    const std::string good = SaveSample("Sample.bin", false);
+    for (const std::string file : {"Damaged.bin", "Missing.bin"}) {
+        Write(file + ".previous", good);
+        if (file == "Damaged.bin") {
+            Write(file, good.substr(0, 10));
+        }
+        const Log::Capture lines;
+        EXPECT_EQ(Load(file).coins, 7) << file;
+        EXPECT_TRUE(lines.Contains(file + " comes from its previous copy")) << file;
+    }
+    EXPECT_EQ(Read("Damaged.bin.damaged"), good.substr(0, 10));
+}
+
+TEST_F(StorageTest, AJournalThatNamesAnythingButAPlainFileIsSetAside) {
+    Load("A.bin").Set(1);
+    Operation().ForceSave();
+    const std::string saved = Read("A.bin");
+    for (const std::string name : {"", ".", "..", "../A.bin", "sub/A.bin", "/tmp/A.bin", "Journal.bin", "<folder>"}) {
+        Stop();
+        fs::remove_all(StorageDir() / "Journal.bin");
+        if (name == "<folder>") {
+            fs::create_directories(StorageDir() / "Journal.bin" / "inside");
+        } else {
+            const std::string body = fmt::format("A.bin\n5\nfirst{}\n4\nlast", name);
+            Write("Journal.bin", fmt::format("{:016x}\n{}", StableHash(body), body));
+        }
+        const Log::Capture lines;
+        EXPECT_NO_THROW(Start()) << name;
+        EXPECT_TRUE(lines.Contains("Journal.bin.damaged")) << name;
+        EXPECT_FALSE(fs::exists(StorageDir() / "Journal.bin")) << name;
+        EXPECT_EQ(Read("A.bin"), saved) << name;
+        fs::remove_all(StorageDir() / "Journal.bin.damaged");
+    }
+
+    // A folder where the journal has a file to write is set aside too.
+    Stop();
+    fs::create_directories(StorageDir() / "B.bin" / "inside");
+    const std::string body = fmt::format("A.bin\n{}\n{}B.bin\n{}\n{}", saved.size(), saved, saved.size(), saved);
+    Write("Journal.bin", fmt::format("{:016x}\n{}", StableHash(body), body));
+    EXPECT_NO_THROW(Start());
+    EXPECT_EQ(Read("B.bin"), saved);
+    EXPECT_TRUE(fs::is_directory(StorageDir() / "B.bin.damaged"));
+}
+
 TEST_F(StorageTest, AllWhoAskShareOneModelThatArrivesLater) {
     std::vector<Wallet*> received;
     const auto collect = Action<Wallet&>::Unowned([&](Wallet& model) { received.push_back(&model); });
@@ -325,9 +475,26 @@ TEST_F(StorageTest, SingleValuesKeepTheirOrderAndSurviveOddFiles) {
     EXPECT_EQ(Storage().GetValue("a", -3), -3);
     Storage().SetValue<std::string>("z", "text");
     Stop();
-    EXPECT_EQ(Read("DatabaseFile.bin"),
-              "@DataType!\nSystem.String\nz\ntext\n@DataType!\nSystem.Int32\nz\n2\na\n-3\n"
-              "@DataType!\nSystem.Single\ncomma\n1.5\n@DataType!\nSystem.Boolean\nflag\nTrue\n");
+    EXPECT_THAT(Read("DatabaseFile.bin"),
+                MatchesRegex("@DataType!\nSystem.String\nz\ntext\n@DataType!\nSystem.Int32\nz\n2\na\n-3\n"
+                             "@DataType!\nSystem.Single\ncomma\n1\\.5\n@DataType!\nSystem.Boolean\nflag\nTrue\n"
+                             "@DataType!\nChecksum [0-9a-f]{16}\n"));
+}
+
+TEST_F(StorageTest, SingleValuesReadBackExactlyWhatWasWritten) {
+    const std::vector<std::string> texts{"plain", "one\r", "two\r\r", "\r", "", "in\rside", " spaced "};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        Storage().SetValue(texts[i] + "key", texts[i]);
+    }
+    for (int save = 0; save < 3; ++save) {
+        Restart();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(Storage().GetValue<std::string>(texts[i] + "key", "<missing>"), texts[i]) << save;
+        }
+        Storage().SetValue("round", save);
+    }
+    // Ordinary lines are as they always were, for any reader of the format.
+    EXPECT_THAT(Read("DatabaseFile.bin"), ::testing::HasSubstr("\nplainkey\nplain\n"));
 }
 
 TEST_F(StorageTest, SingleValuesBeyondRecognitionAreKeptToo) {

@@ -135,7 +135,7 @@ TEST_P(AbsurdSaveTest, EveryNumberOfEveryModel) {
     std::map<std::string, OpenedSave> models;
     std::size_t rounds = 0;
     for (const auto& [name, bytes] : sound) {
-        if (name != StorageSystem::DATABASE_FILE_NAME) {
+        if (name != StorageSystem::DATABASE_FILE_NAME && !name.ends_with(SaveFolder::PREVIOUS_SUFFIX)) {
             rounds =
                 std::max(rounds, models.try_emplace(name, bytes, Get<IStorageConfig>()).first->second.numbers.size());
         }
