@@ -76,7 +76,9 @@ void StorageSystem::RecoverLastSave() {
         if (previous && previous != current) {
             lastSave.insert(name);
         }
-        if (!IsReadable(name, current) && (current || previous)) {
+        // Without a previous copy there is no save before to go back to: a stray file, or one that only the first
+        // save wrote, is left to its own load.
+        if (previous && !IsReadable(name, current)) {
             lost.push_back(name);
         }
     }

@@ -405,6 +405,21 @@ TEST_F(StorageTest, AFileOfTheLastSaveThatIsLostTakesThatWholeSaveBack) {
     }
 }
 
+TEST_F(StorageTest, AStrayFileInTheSaveFolderCostsNoSave) {
+    Wallet& plain = Load("Plain.bin");
+    for (int save = 1; save <= 2; ++save) {
+        plain.Set(save);
+        Operation().ForceSave();
+    }
+    Stop();
+    Write("notes.txt", "not a save");
+    const Log::Capture lines;
+    Start();
+    EXPECT_EQ(Load("Plain.bin").coins, 2);
+    EXPECT_FALSE(lines.Contains("goes back to the save before"));
+    EXPECT_EQ(Read("notes.txt"), "not a save");
+}
+
 TEST_F(StorageTest, AModelThatOnlyItsLoadFindsLostComesFromItsPreviousCopy) {
     const std::string good = SaveSample("Sample.bin", false);
     for (const std::string file : {"Damaged.bin", "Missing.bin"}) {
