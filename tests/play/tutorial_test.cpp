@@ -1,11 +1,15 @@
+#include <array>
 #include <set>
+#include <tuple>
 
 #include <fmt/core.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_map.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_probe.h"
+#include "framework/presentation/localize/i_localize.h"
 #include "framework/presentation/ui/i_screen_stack.h"
 #include "game/scene/production/food_maker_group.h"
 #include "game/services/abstraction/i_currency_service.h"
@@ -198,47 +202,74 @@ Rect ScreenRect(SceneObject& object) {
     return ScreenBounds(canvas->View(), object, RectTransform::Of(object).LocalRect());
 }
 
-/// Inside a control other than the target, which the hand may well cross.
-bool IsOnOtherControl(const SceneObject& label, const SceneObject& target) {
-    for (const SceneObject* object = &label; object; object = object->Parent()) {
-        if (object == &target) {
-            return false;
-        }
-        if (object->GetBehaviour<Button>()) {
-            return true;
-        }
-    }
-    return false;
+/// Where the hand's picture is drawn: its finger and its palm, as parts of its frame, which it hardly fills.
+std::array<Rect, 2> HandScreenRects(SceneObject& hand) {
+    const Canvas* canvas = hand.GetBehaviourInParents<Canvas>();
+    const Rect frame = RectTransform::Of(hand).LocalRect();
+    const auto part = [&](Vector2 min, Vector2 max) {
+        const Rect rect{frame.min + frame.Size() * min, frame.min + frame.Size() * max};
+        return ScreenBounds(canvas->View(), hand, rect);
+    };
+    return {part({0.27f, 0.62f}, {0.52f, 1.0f}), part({0.02f, 0.01f}, {0.98f, 0.72f})};
 }
 
-class TutorialHandTest : public TutorialTest, public ::testing::WithParamInterface<ScreenSize> {};
+/// The icons that must stay in sight around the hand: the drawn buttons of the interface, but for the one under the
+/// finger, and those that hold the target or that it holds.
+std::vector<SceneObject*> OtherButtons(Engine& engine, SceneObject& target, Vector2 finger) {
+    std::vector<SceneObject*> buttons;
+    for (Button* button : engine.Root().GetBehavioursInChildren<Button>()) {
+        SceneObject& object = button->Object();
+        const Canvas* canvas = object.GetBehaviourInParents<Canvas>();
+        if (object.IsActiveInHierarchy() && object.WorldOpacity() > 0.0f && object.GetBehaviour<Image>() && canvas &&
+            !canvas->IsInWorld() && !object.IsWithin(target) && !target.IsWithin(object) &&
+            !ScreenRect(object).Contains(finger)) {
+            buttons.push_back(&object);
+        }
+    }
+    return buttons;
+}
 
-TEST_P(TutorialHandTest, NeverCoversTheTextItPointsAt) {
-    setup.size = GetParam();
+class TutorialHandTest : public TutorialTest,
+                         public ::testing::WithParamInterface<std::tuple<ScreenSize, ELanguageType>> {};
+
+TEST_P(TutorialHandTest, CoversNoTextAndNoOtherButton) {
+    const auto [size, language] = GetParam();
+    setup.size = size;
     Start();
+    Get<ILocalize>().ChangeLanguage(language);
     FollowTutorials([this] {
         SceneObject* target = Get<TutorialCanvas>().Target();
         if (!target) {
             return;
         }
-        SceneObject& hand = *Get<TutorialCanvas>().Object().Find("tutorialHand/hand");
+        SceneObject& pointer = *Get<TutorialCanvas>().Object().Find("tutorialHand");
+        SceneObject& hand = *pointer.Find("hand");
         // Through the hand's whole tap, after it has come in.
         Wait(0.5);
         for (int frame = 0; frame < WindowlessHost::FRAMES_PER_SECOND; ++frame) {
             Session().StepFrame();
-            const Rect covered = ScreenRect(hand);
+            const auto isCovered = [&](SceneObject& object) {
+                return std::ranges::any_of(HandScreenRects(hand), [&](const Rect& covered) {
+                    return !covered.Intersection(ScreenRect(object)).IsEmpty();
+                });
+            };
             for (const UiProbe::Text& text : UiProbe::VisibleLabels(GetEngine())) {
-                if (!IsOnOtherControl(*text.object, *target)) {
-                    EXPECT_TRUE(covered.Intersection(ScreenRect(*text.object)).IsEmpty())
-                        << '"' << text.text << "\" under the hand on " << target->Path();
-                }
+                EXPECT_FALSE(isCovered(*text.object)) << '"' << text.text << "\" under the hand on " << target->Path();
+            }
+            for (SceneObject* button : OtherButtons(GetEngine(), *target, ScreenRect(pointer).Center())) {
+                EXPECT_FALSE(isCovered(*button)) << button->Path() << " under the hand on " << target->Path();
             }
         }
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TutorialHandTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),
-                         [](const auto& row) { return fmt::format("{}x{}", row.param.width, row.param.height); });
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialHandTest,
+                         ::testing::Combine(::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),
+                                            ::testing::Values(ELanguageType::En, ELanguageType::Fr)),
+                         [](const auto& row) {
+                             const ScreenSize size = std::get<0>(row.param);
+                             return fmt::format("{}x{}_{}", size.width, size.height, EnumName(std::get<1>(row.param)));
+                         });
 
 } // namespace
 } // namespace Pellory::Testing

@@ -1,7 +1,9 @@
 #include "game/services/tutorial/tutorial_canvas.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/ui/label.h"
 #include "framework/core/task/i_update_task.h"
 #include "game/services/abstraction/i_idle_income_screen.h"
 
@@ -11,17 +13,70 @@ namespace {
 constexpr float DARK_FADE_SECONDS = 0.2f;
 /// How far into a control the finger rests, in canvas pixels.
 constexpr float FINGER_DEPTH = 12.0f;
+/// The gap that a finger from the side leaves before the control's caption.
+constexpr float CAPTION_GAP = 8.0f;
 
-/// The edge of a control that the hand comes from, the bottom one when upside down, so that the hand stays off the
-/// caption in its middle. A mere point is pointed at as it is.
-Vector2 ApproachPoint(SceneObject& target, bool isUpsideDown) {
+EHandApproach Approach(bool isUpsideDown) {
+    return isUpsideDown ? EHandApproach::FromBelow : EHandApproach::FromAbove;
+}
+
+/// From the side, the hand lies along a wide control, mostly beyond it where the window may soon end; so the finger
+/// reaches in as far as the control's caption leaves room, to keep the hand in sight.
+float SideDepth(SceneObject& target, const Rect& rect, EHandApproach approach) {
+    const float half = rect.Size().x / 2.0f;
+    std::optional<float> room;
+    for (Label* label : target.GetBehavioursInChildren<Label>()) {
+        SceneObject& object = label->Object();
+        if (!object.IsActiveInHierarchy() || label->Text().empty()) {
+            continue;
+        }
+        const Transform toTarget = target.World().Relative(object.World());
+        const Rect caption = RectTransform::Of(object).LocalRect();
+        for (const Vector2 corner : {caption.min, caption.max}) {
+            const float x = toTarget.Apply(corner).x;
+            room =
+                std::min(room.value_or(half), approach == EHandApproach::FromRight ? rect.max.x - x : x - rect.min.x);
+        }
+    }
+    const float depth = std::min(FINGER_DEPTH, half);
+    return room ? std::clamp(*room - CAPTION_GAP, depth, half) : depth;
+}
+
+/// The edge of a control that the hand comes from, so that the hand stays off the caption in its middle. A mere point
+/// is pointed at as it is.
+Vector2 ApproachPoint(SceneObject& target, EHandApproach approach) {
     const Rect rect = RectTransform::Of(target).LocalRect();
     if (rect.IsEmpty()) {
         return target.Position();
     }
     const float depth = std::min(FINGER_DEPTH, rect.Size().y / 2.0f);
-    const float y = isUpsideDown ? rect.min.y + depth : rect.max.y - depth;
-    return target.World().Apply({rect.Center().x, y});
+    const Vector2 center = rect.Center();
+    switch (approach) {
+        case EHandApproach::FromAbove:
+            return target.World().Apply({center.x, rect.max.y - depth});
+        case EHandApproach::FromBelow:
+            return target.World().Apply({center.x, rect.min.y + depth});
+        case EHandApproach::FromLeft:
+            return target.World().Apply({rect.min.x + SideDepth(target, rect, approach), center.y});
+        case EHandApproach::FromRight:
+            return target.World().Apply({rect.max.x - SideDepth(target, rect, approach), center.y});
+    }
+    return target.Position();
+}
+
+/// The hand is drawn coming from above, and turns about its fingertip to come from the other sides.
+float HandRotation(EHandApproach approach) {
+    switch (approach) {
+        case EHandApproach::FromAbove:
+            return 0.0f;
+        case EHandApproach::FromBelow:
+            return 180.0f;
+        case EHandApproach::FromLeft:
+            return 90.0f;
+        case EHandApproach::FromRight:
+            return -90.0f;
+    }
+    return 0.0f;
 }
 
 } // namespace
@@ -46,14 +101,24 @@ SceneObject* TutorialCanvas::Target() const {
 
 void TutorialCanvas::SetArrowPosition(SceneObject& target, bool isInUI, bool isUpsideDown, bool isShowDarkPanel,
                                       std::span<SceneObject* const> boldObjects) {
-    Hide();
-    _pointer = Pointer{&target, isInUI, isUpsideDown, isShowDarkPanel, {boldObjects.begin(), boldObjects.end()}};
-    UpdateTask();
+    SetArrowPosition(target, isInUI, Approach(isUpsideDown), isShowDarkPanel, boldObjects);
 }
 
 void TutorialCanvas::SetArrowPosition(SceneObject& target, bool isInUI, bool isUpsideDown, bool isShowDarkPanel,
                                       std::initializer_list<SceneObject*> boldObjects) {
-    SetArrowPosition(target, isInUI, isUpsideDown, isShowDarkPanel, std::span(boldObjects));
+    SetArrowPosition(target, isInUI, Approach(isUpsideDown), isShowDarkPanel, std::span(boldObjects));
+}
+
+void TutorialCanvas::SetArrowPosition(SceneObject& target, bool isInUI, EHandApproach approach, bool isShowDarkPanel,
+                                      std::span<SceneObject* const> boldObjects) {
+    Hide();
+    _pointer = Pointer{&target, isInUI, approach, isShowDarkPanel, {boldObjects.begin(), boldObjects.end()}};
+    UpdateTask();
+}
+
+void TutorialCanvas::SetArrowPosition(SceneObject& target, bool isInUI, EHandApproach approach, bool isShowDarkPanel,
+                                      std::initializer_list<SceneObject*> boldObjects) {
+    SetArrowPosition(target, isInUI, approach, isShowDarkPanel, std::span(boldObjects));
 }
 
 void TutorialCanvas::SetArrowDisable() {
@@ -95,7 +160,7 @@ void TutorialCanvas::Show() {
     }
     _blockPanel->SetActive(true);
     _tutorialHand->SetActive(true);
-    _tutorialHand->Object().SetLocalRotation(_pointer->isUpsideDown ? 180 : 0);
+    _tutorialHand->Object().SetLocalRotation(HandRotation(_pointer->approach));
     _animation->Play(TUTORIAL_ARROW_START_ANIMATION);
     _animation->PlayQueued(TUTORIAL_ARROW_LOOP_ANIMATION);
 }
@@ -117,7 +182,7 @@ void TutorialCanvas::FollowTarget() {
         canvas->RefreshLayout();
     }
     if (canvas && !canvas->IsInWorld()) {
-        _tutorialHand->SetCanvasPosition(ApproachPoint(*target, _pointer->isUpsideDown));
+        _tutorialHand->SetCanvasPosition(ApproachPoint(*target, _pointer->approach));
     } else {
         _tutorialHand->SetOverWorldPoint(target->Position());
     }

@@ -8,6 +8,7 @@
 #include "framework/core/injection/i_service_provider.h"
 #include "framework/presentation/ui/i_screen_stack.h"
 #include "game/services/tutorial/bold_objects.h"
+#include "game/services/tutorial/e_hand_approach.h"
 
 namespace Pellory {
 
@@ -32,13 +33,18 @@ public:
                           std::span<SceneObject* const> boldObjects);
     void SetArrowPosition(SceneObject& target, bool isInUI, bool isUpsideDown, bool isShowDarkPanel,
                           std::initializer_list<SceneObject*> boldObjects);
+    /// The same from any side, the hand turned to point across from it.
+    void SetArrowPosition(SceneObject& target, bool isInUI, EHandApproach approach, bool isShowDarkPanel,
+                          std::span<SceneObject* const> boldObjects);
+    void SetArrowPosition(SceneObject& target, bool isInUI, EHandApproach approach, bool isShowDarkPanel,
+                          std::initializer_list<SceneObject*> boldObjects);
     void SetArrowDisable();
 
 private:
     struct Pointer {
         Handle<SceneObject> target;
         bool isInUI;
-        bool isUpsideDown;
+        EHandApproach approach;
         bool isShowDarkPanel;
         std::vector<Handle<SceneObject>> boldObjects;
     };

@@ -32,7 +32,8 @@ void ChestTutorial::OnChestIconShowed() {
 void ChestTutorial::Show() {
     _screen->ClearScreens(false);
     const MenuChestOffer& icon = *HeadUpDisplay().Object().GetBehaviourInChildren<MenuChestOffer>();
-    _tutorialCanvas->SetArrowPosition(icon.TutorialPoint(), true, false, true, {&icon.Object()});
+    // From below, over the restaurant, since the icons of the header stand above it.
+    _tutorialCanvas->SetArrowPosition(icon.TutorialPoint(), true, EHandApproach::FromBelow, true, {&icon.Object()});
     WhenOpened(IChestScreen::SCREEN_NAME, {this, &ChestTutorial::OnChestOpened});
     _chestService->ChestOfferUnlocked();
     Report("show");

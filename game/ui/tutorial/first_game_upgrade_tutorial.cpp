@@ -42,7 +42,7 @@ void FirstGameUpgradeTutorial::Show() {
         PointIntoList(EDarkPanel::PerSwitch);
         return;
     }
-    PointAtControl(HeadUpDisplay().Footer().GetUpgradeButtonPoint(), EDarkPanel::PerSwitch, EApproach::FromAbove);
+    PointAtControl(HeadUpDisplay().Footer().GetUpgradeButtonPoint(), EDarkPanel::PerSwitch, EHandApproach::FromAbove);
     WhenOpened(UpgradeScreen::SCREEN_NAME, {this, [this] { PointIntoList(EDarkPanel::Off); }});
     Report("show");
 }
@@ -51,9 +51,15 @@ void FirstGameUpgradeTutorial::PointIntoList(EDarkPanel darkPanel) {
     _screen->SetBackLockState(true);
     _upgradeScreen = _screen->FindScreenInStack<UpgradeScreen>(UpgradeScreen::SCREEN_NAME);
     _upgradeScreen->SetCloseBuutonLuckedByTutorial(true);
-    PointAtControl(*_upgradeScreen->GetFirstItemPoint(), darkPanel, EApproach::FromBelow);
+    PointAtFirstItem(darkPanel);
     SetListeningToList(true);
     Report("tap");
+}
+
+// From the right, onto the button's free end and over the margin beyond it: the next row's price lies below the
+// button, and the row's own texts to its left.
+void FirstGameUpgradeTutorial::PointAtFirstItem(EDarkPanel darkPanel) {
+    PointAtControl(*_upgradeScreen->GetFirstItemPoint(), darkPanel, EHandApproach::FromRight);
 }
 
 void FirstGameUpgradeTutorial::SetListeningToList(bool isListening) {
@@ -65,7 +71,7 @@ void FirstGameUpgradeTutorial::SetListeningToList(bool isListening) {
 void FirstGameUpgradeTutorial::OnScreenOpenedAgain(std::string_view screenName) {
     // Back from under the idle income, the list deals its pooled rows anew, and another one comes first.
     if (screenName == UpgradeScreen::SCREEN_NAME) {
-        PointAtControl(*_upgradeScreen->GetFirstItemPoint(), EDarkPanel::Off, EApproach::FromBelow);
+        PointAtFirstItem(EDarkPanel::Off);
     }
 }
 

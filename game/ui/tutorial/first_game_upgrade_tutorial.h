@@ -24,6 +24,7 @@ private:
     bool IsDue() const;
     void Show();
     void PointIntoList(EDarkPanel darkPanel);
+    void PointAtFirstItem(EDarkPanel darkPanel);
     void SetListeningToList(bool isListening);
     void OnScreenOpenedAgain(std::string_view screenName);
     void OnItemBought(const IUpgradeDataItem& item);

@@ -31,7 +31,7 @@ void FirstSelectHeroTutorial::OnSelectionOpened() {
     HeadUpDisplay().Header().SetHeroTimerFillerObjectActive(true);
     _screen->SetBackLockState(true);
     const auto* selection = _screen->FindScreenInStack<SelectHeroScreen>(SelectHeroScreen::SCREEN_NAME);
-    PointAtControl(*selection->GetFirstSelectButton(), EDarkPanel::Off, EApproach::FromBelow);
+    PointAtControl(*selection->GetFirstSelectButton(), EDarkPanel::Off, EHandApproach::FromBelow);
     WhenClosed(SelectHeroScreen::SCREEN_NAME, {this, &FirstSelectHeroTutorial::OnSelectionClosed});
     Report("tap");
 }

@@ -99,8 +99,8 @@ void GuidedSession::SetStationsShown(bool areShown) const {
     }
 }
 
-void GuidedSession::PointAtControl(SceneObject& control, EDarkPanel darkPanel, EApproach approach) {
-    _tutorialCanvas->SetArrowPosition(control, true, approach == EApproach::FromBelow, IsDark(darkPanel), {&control});
+void GuidedSession::PointAtControl(SceneObject& control, EDarkPanel darkPanel, EHandApproach approach) {
+    _tutorialCanvas->SetArrowPosition(control, true, approach, IsDark(darkPanel), {&control});
 }
 
 bool GuidedSession::IsDark(EDarkPanel darkPanel) const {

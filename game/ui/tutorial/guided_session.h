@@ -8,6 +8,7 @@
 #include "framework/presentation/tutorial/tutorial_session_data.h"
 #include "framework/presentation/ui/i_screen_stack.h"
 #include "game/data/common/event_extension.h"
+#include "game/services/tutorial/e_hand_approach.h"
 
 namespace Pellory {
 
@@ -26,8 +27,6 @@ public:
 
 protected:
     enum class EDarkPanel { Off, On, PerSwitch };
-    /// The hand keeps off a control's caption by coming from below it, or from above where the screen ends below it.
-    enum class EApproach { FromAbove, FromBelow };
 
     /// Takes the session's own services and arms its first step.
     virtual void Begin(IServiceProvider& services) = 0;
@@ -57,7 +56,9 @@ protected:
     /// Hidden ones too.
     std::vector<FoodMakerGroup*> StationGroups() const;
     void SetStationsShown(bool areShown) const;
-    void PointAtControl(SceneObject& control, EDarkPanel darkPanel, EApproach approach);
+    /// The hand keeps off a control's caption by coming from below it, from above where the screen ends below it, or
+    /// from a side where other text lies above and below.
+    void PointAtControl(SceneObject& control, EDarkPanel darkPanel, EHandApproach approach);
     bool IsDark(EDarkPanel darkPanel) const;
 
     IEvent* _event = nullptr;

@@ -39,7 +39,7 @@ void LevelCompeleteTutorial::Check() {
     }
     SetWatching(false);
     CloseTopmostPopup();
-    PointAtControl(HeadUpDisplay().Footer().RenovateButtonPoint(), EDarkPanel::PerSwitch, EApproach::FromAbove);
+    PointAtControl(HeadUpDisplay().Footer().RenovateButtonPoint(), EDarkPanel::PerSwitch, EHandApproach::FromAbove);
     WhenOpened(RenovatePopUp::SCREEN_NAME, {this, &Self::OnPopupOpened});
     Report("show");
 }
@@ -47,7 +47,8 @@ void LevelCompeleteTutorial::Check() {
 void LevelCompeleteTutorial::OnPopupOpened() {
     _screen->SetBackLockState(true);
     const auto* popup = _screen->FindScreenInStack<RenovatePopUp>(RenovatePopUp::SCREEN_NAME);
-    PointAtControl(popup->RenovateButtonPoint(), EDarkPanel::Off, EApproach::FromBelow);
+    // From the right, where the popup is bare: below, on a short window, lie the footer's buttons.
+    PointAtControl(popup->RenovateButtonPoint(), EDarkPanel::Off, EHandApproach::FromRight);
     ListenToEvent<EEventType::OnLevelClose>(*_event, {this, &Self::OnLevelClose});
     Report("tap");
 }

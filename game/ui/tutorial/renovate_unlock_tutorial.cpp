@@ -33,7 +33,7 @@ void RenovateUnlockTutorial::OnRenovateButtonUnlocked() {
 }
 
 void RenovateUnlockTutorial::Show() {
-    PointAtControl(HeadUpDisplay().Footer().RenovateButtonPoint(), EDarkPanel::PerSwitch, EApproach::FromAbove);
+    PointAtControl(HeadUpDisplay().Footer().RenovateButtonPoint(), EDarkPanel::PerSwitch, EHandApproach::FromAbove);
     WhenOpened(RenovatePopUp::SCREEN_NAME, {this, &Self::OnPopupOpened});
     Report("show");
 }

@@ -21,7 +21,9 @@ protected:
             {"name": "station", "SpriteRenderer": {"sprite": "foods/donut", "order": 5}},
             {"name": "interface", "Canvas": {}, "children": [
                 {"name": "plain", "Rect": {"size": 100, "offset": [-200, 0]}, "Button": {}},
-                {"name": "sorted", "Rect": {"size": 100, "offset": [200, 0]}, "Button": {}, "Canvas": {"order": 7}}]}]})");
+                {"name": "sorted", "Rect": {"size": 100, "offset": [200, 0]}, "Button": {}, "Canvas": {"order": 7}},
+                {"name": "captioned", "Rect": {"size": [300, 100], "offset": [0, -200]}, "Button": {}, "children": [
+                    {"name": "caption", "Rect": {"size": [100, 40], "offset": [-20, 0]}, "Label": {"text": "Go"}}]}]}]})");
         Start();
         GetEngine().Instantiate("Lesson");
         canvas = GetEngine().Instantiate(TutorialCanvas::TEMPLATE_NAME).GetBehaviour<TutorialCanvas>();
@@ -61,6 +63,30 @@ TEST_F(TutorialCanvasTest, OnlyTheBoldObjectCanBeTouchedAndTheHandFollowsIt) {
     PointAt("sorted", true);
     EXPECT_FALSE(TapReaches("plain"));
     EXPECT_TRUE(TapReaches("sorted"));
+}
+
+TEST_F(TutorialCanvasTest, TheHandRestsInsideTheEdgeItComesFromAndPointsAcross) {
+    struct Case {
+        std::string_view target;
+        EHandApproach approach;
+        Vector2 finger;
+        float rotation;
+    };
+    // From the side, the finger reaches in up to 8 pixels short of the caption, and never less far than 12.
+    const std::vector<Case> cases = {
+        {"plain", EHandApproach::FromAbove, {-200, 38}, 0},
+        {"plain", EHandApproach::FromBelow, {-200, -38}, 180},
+        {"plain", EHandApproach::FromLeft, {-238, 0}, 90},
+        {"plain", EHandApproach::FromRight, {-162, 0}, -90},
+        {"captioned", EHandApproach::FromLeft, {-78, -200}, 90},
+        {"captioned", EHandApproach::FromRight, {38, -200}, -90},
+    };
+    for (const Case& row : cases) {
+        canvas->SetArrowPosition(Find(row.target), true, row.approach, false, {&Find(row.target)});
+        StepFrame();
+        EXPECT_EQ(Find("tutorialHand").Position(), row.finger) << row.target << ' ' << EnumName(row.approach);
+        EXPECT_EQ(Find("tutorialHand").LocalRotation(), row.rotation) << row.target << ' ' << EnumName(row.approach);
+    }
 }
 
 TEST_F(TutorialCanvasTest, LiftedObjectsAreLeftAsTheyWereFound) {
