@@ -13,7 +13,7 @@ namespace Pellory::Testing {
 namespace {
 
 struct FirstView {
-    /// Counted from 1.
+    /// Counted from 1; 0 is the festival's farm, entered from the second restaurant.
     int restaurant;
     ScreenSize size;
 };
@@ -23,7 +23,18 @@ class FirstViewTest : public HudFixture, public ::testing::WithParamInterface<Fi
 protected:
     void Enter(const FirstView& view) {
         setup.size = view.size;
-        StartIn(view.restaurant);
+        if (view.restaurant == 0) {
+            StartIn(2);
+            // The festival is offered once the restaurant has its first station.
+            Get<IUpgradeService>().UnlockDevice(State().stations.front().food);
+            Tap("MainMenuScreen/festivalButton");
+            Tap("EnterFestivalScreen/joinButton");
+            Wait(1);
+            WaitUntil([&] { return !IsOpen("LoadingScreen"); });
+            ASSERT_EQ(State().mode, EGamplayType::Festival);
+        } else {
+            StartIn(view.restaurant);
+        }
         Wait(3);
     }
 };
@@ -38,7 +49,7 @@ Rect DrawnRect(const Camera& camera, const SpriteRenderer& icon) {
 }
 
 TEST_P(FirstViewTest, ShowsEveryStationIconClearOfTheHeadUpDisplay) {
-    Enter(GetParam());
+    ASSERT_NO_FATAL_FAILURE(Enter(GetParam()));
     ASSERT_THAT(State().screens, ::testing::ElementsAre("MainMenuScreen"));
     HitMap hits;
     hits.Build(GetEngine().Root(), GetEngine().GetSystem<CanvasSystem>());
@@ -46,8 +57,13 @@ TEST_P(FirstViewTest, ShowsEveryStationIconClearOfTheHeadUpDisplay) {
     const Camera& camera = GetEngine().GetSystem<Renderer>().MainCamera();
     const auto groups = GetEngine().Root().GetBehavioursInChildren<FoodMakerGroup>();
     ASSERT_FALSE(groups.empty());
+    const Rect window{{0, 0}, camera.ScreenSize()};
     for (const FoodMakerGroup* group : groups) {
         const Rect icon = DrawnRect(camera, *group->TutorialPoint().GetBehaviour<SpriteRenderer>());
+        // The first station is where a new player and the first tutorial begin.
+        if (group->FoodType() == State().stations.front().food) {
+            EXPECT_EQ(icon.Intersection(window), icon) << EnumName(group->FoodType()) << " is out of the view";
+        }
         for (const HitMap::Area& widget : hits.Areas()) {
             if (widget.isInterface && widget.object->IsWithin(hud)) {
                 EXPECT_TRUE(icon.Intersection(widget.ScreenBounds()).IsEmpty())
@@ -57,21 +73,22 @@ TEST_P(FirstViewTest, ShowsEveryStationIconClearOfTheHeadUpDisplay) {
     }
 }
 
-std::vector<FirstView> EveryRestaurantAtTwoSizes() {
+std::vector<FirstView> EveryRestaurantAndTheFarmAtTwoSizes() {
     std::vector<FirstView> views;
     for (const ScreenSize size : {ScreenSize{540, 960}, ScreenSize{1080, 2340}}) {
-        for (int restaurant = 1; restaurant <= 7; ++restaurant) {
+        for (int restaurant = 0; restaurant <= 7; ++restaurant) {
             views.push_back({restaurant, size});
         }
     }
     return views;
 }
 
-INSTANTIATE_TEST_SUITE_P(Restaurants, FirstViewTest, ::testing::ValuesIn(EveryRestaurantAtTwoSizes()),
+INSTANTIATE_TEST_SUITE_P(Restaurants, FirstViewTest, ::testing::ValuesIn(EveryRestaurantAndTheFarmAtTwoSizes()),
                          [](const auto& row) {
                              const FirstView& view = row.param;
-                             return fmt::format("Restaurant{}_{}x{}", view.restaurant, view.size.width,
-                                                view.size.height);
+                             const std::string place =
+                                 view.restaurant == 0 ? "Farm" : fmt::format("Restaurant{}", view.restaurant);
+                             return fmt::format("{}_{}x{}", place, view.size.width, view.size.height);
                          });
 
 } // namespace

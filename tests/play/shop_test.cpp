@@ -184,6 +184,18 @@ TEST_F(ShopTest, ThreeChestsOpenInTurnOverHeroSelection) {
     EXPECT_EQ(Get<IChestService>().ChestCount(), 0);
 }
 
+TEST_F(ShopTest, TheAttentivePlayerGoesOnPastTheCardsOfABoughtPack) {
+    StartEarning();
+    Open("ShopScreen");
+    TapItem("packOffer_Premium");
+    Pay();
+    Tap("successButton");
+    Wait(0.5);
+    ASSERT_EQ(TopScreen(), "PackOffersResultScreen");
+    Play(30);
+    EXPECT_FALSE(IsOpen("PackOffersResultScreen"));
+}
+
 TEST_F(ShopTest, UnopenedChestsSurviveAnotherPurchaseAQuitAndALossOfFocus) {
     Start();
     Open("ShopScreen");

@@ -35,6 +35,7 @@
 #include "game/ui/popups/renovate_pop_up.h"
 #include "game/ui/popups/upgrade_item.h"
 #include "game/ui/popups/upgrade_screen.h"
+#include "game/ui/shop/pack_offers_result_screen.h"
 #include "platform/local/store/payment_sheet.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/playtest_session.h"
@@ -264,7 +265,8 @@ bool Player::UseScreen(BaseScreenItem& screen) {
     if (const auto* selection = dynamic_cast<SelectHeroScreen*>(&screen)) {
         return ChooseHero(*selection);
     }
-    if (name == IChestScreen::SCREEN_NAME) {
+    // Both close by a tap anywhere.
+    if (name == IChestScreen::SCREEN_NAME || name == PackOffersResultScreen::SCREEN_NAME) {
         _hands.Tap(screen.Object());
         return true;
     }
