@@ -72,7 +72,7 @@ ELanguageType OtherLanguage(ELanguageType language) {
     return language == ELanguageType::En ? ELanguageType::Fr : ELanguageType::En;
 }
 
-/// Tours the screens in one language, in the last restaurant, where the numbers are longest.
+/// Tours the screens in the last restaurant, where the numbers are longest; in one language, or switching over each.
 class ScreenTexts : public HudFixture, public ::testing::WithParamInterface<ELanguageType> {
 protected:
     /// One state of a screen, and the way there.
