@@ -68,7 +68,11 @@ std::vector<std::string> WordsOf(std::string_view text) {
     return words;
 }
 
-/// Tours the screens in one language, in the last restaurant, where the numbers are longest.
+ELanguageType OtherLanguage(ELanguageType language) {
+    return language == ELanguageType::En ? ELanguageType::Fr : ELanguageType::En;
+}
+
+/// Tours the screens in the last restaurant, where the numbers are longest; in one language, or switching over each.
 class ScreenTexts : public HudFixture, public ::testing::WithParamInterface<ELanguageType> {
 protected:
     /// One state of a screen, and the way there.
@@ -80,7 +84,8 @@ protected:
     void SetUp() override {
         StartIn(7);
         Get<ILocalize>().ChangeLanguage(GetParam());
-        ReadTerms();
+        ReadTerms(ELanguageType::En);
+        ReadTerms(ELanguageType::Fr);
     }
 
     void TearDown() override {
@@ -119,41 +124,69 @@ protected:
         }
     }
 
-    /// A text that reads as written for the player, in the language of the game.
+    /// A text that reads as written for the player, in the language of the game: in French no word that only English
+    /// texts hold, and in English none that only French texts hold.
     void ExpectFinished(const std::string& text, bool isName = false) const {
+        const Reading& reading = _readings.at(Get<ILocalize>().CurrentLanguage());
         EXPECT_THAT(text, Not(ContainsRegex(UNFINISHED)));
         EXPECT_FALSE(std::regex_search(text, LOOSE_LINE)) << '"' << text << '"';
         // A key shown for want of its text, or a name from code; a key that reads the same as its text is a word.
-        const auto term = _terms.find(text);
-        EXPECT_TRUE(term == _terms.end() || term->second == text) << text << " is the term key of: " << term->second;
-        if (GetParam() != ELanguageType::En && !isName) {
+        const auto term = reading.terms.find(text);
+        EXPECT_TRUE(term == reading.terms.end() || term->second == text)
+            << text << " is the term key of: " << term->second;
+        if (!isName) {
             for (const std::string& word : WordsOf(text)) {
-                EXPECT_FALSE(_englishOnly.contains(word)) << "English \"" << word << "\" in: " << text;
+                EXPECT_FALSE(reading.foreignOnly.contains(word)) << "Foreign \"" << word << "\" in: " << text;
             }
         }
     }
 
-    /// The terms of the language played, and the words that only English texts hold.
-    void ReadTerms() {
-        const auto table = [&](ELanguageType language) {
-            return LocalizationData(GetEngine().Assets().Document(LocalizationData::GetAssetPath(language)));
+    /// The terms of a language, and the words that only the other language's texts hold.
+    void ReadTerms(ELanguageType language) {
+        const auto table = [&](ELanguageType of) {
+            return LocalizationData(GetEngine().Assets().Document(LocalizationData::GetAssetPath(of)));
         };
-        const LocalizationData english = table(ELanguageType::En);
-        const LocalizationData played = table(GetParam());
+        const LocalizationData other = table(OtherLanguage(language));
+        const LocalizationData played = table(language);
+        Reading& reading = _readings[language];
         std::set<std::string, std::less<>> playedWords;
         for (const TermData& term : played.AllItems()) {
-            _terms.emplace(term.key, term.content);
+            reading.terms.emplace(term.key, term.content);
             for (std::string& word : WordsOf(term.content)) {
                 playedWords.insert(std::move(word));
             }
         }
-        for (const TermData& term : english.AllItems()) {
+        for (const TermData& term : other.AllItems()) {
             for (std::string& word : WordsOf(term.content)) {
                 if (!playedWords.contains(word) && !SHARED_WORDS.contains(word)) {
-                    _englishOnly.insert(std::move(word));
+                    reading.foreignOnly.insert(std::move(word));
                 }
             }
         }
+    }
+
+    /// As a player does it: the settings screen, opened over whatever is shown, and its language list. Gives false
+    /// where the device's own sheet stands above the game and leaves the settings out of reach.
+    bool SwitchLanguage() {
+        const ELanguageType next = OtherLanguage(Get<ILocalize>().CurrentLanguage());
+        const bool isOver = State().screens.back() != "SettingScreen";
+        if (isOver) {
+            Screens().ShowScreen("SettingScreen", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
+            Wait(0.5);
+            if (!CanTap("SettingScreen/languageDropdown")) {
+                Screens().CloseScreen("SettingScreen", false);
+                Wait(0.5);
+                return false;
+            }
+        }
+        Tap("SettingScreen/languageDropdown");
+        Tap(next == ELanguageType::En ? "SettingScreen/option0" : "SettingScreen/option1");
+        if (isOver) {
+            Tap("SettingScreen/closeButton");
+        }
+        Wait(1);
+        EXPECT_EQ(Get<ILocalize>().CurrentLanguage(), next);
+        return true;
     }
 
     Visit Shown(std::string_view screen) const {
@@ -270,9 +303,13 @@ protected:
     }
 
 private:
+    struct Reading {
+        std::map<std::string, std::string, std::less<>> terms;
+        std::set<std::string, std::less<>> foreignOnly;
+    };
+
     Log::Capture _log;
-    std::map<std::string, std::string, std::less<>> _terms;
-    std::set<std::string, std::less<>> _englishOnly;
+    std::map<ELanguageType, Reading> _readings;
 };
 
 TEST_P(ScreenTexts, EveryScreenIsWhollyReadable) {
@@ -292,6 +329,26 @@ TEST_P(ScreenTexts, EveryScreenIsWhollyReadable) {
         unvisited.erase(std::string(visit.screen));
     }
     EXPECT_THAT(unvisited, ::testing::IsEmpty());
+}
+
+// Every screen is seen as it first shows, then again after the language is changed over it. Each change starts the
+// next visit in the other language, so the two rounds of the suite see every screen switched both ways.
+TEST_P(ScreenTexts, EveryScreenFollowsAChangeOfLanguage) {
+    int number = 0;
+    for (const Visit& visit : Tour()) {
+        SCOPED_TRACE(
+            fmt::format("Visit {}: {} in {}", ++number, visit.screen, EnumName(Get<ILocalize>().CurrentLanguage())));
+        visit.reach();
+        Wait(1);
+        ASSERT_EQ(State().screens.back(), visit.screen);
+        ExpectReadable();
+        if (!SwitchLanguage()) {
+            continue;
+        }
+        SCOPED_TRACE(fmt::format("switched to {}", EnumName(Get<ILocalize>().CurrentLanguage())));
+        ASSERT_EQ(State().screens.back(), visit.screen);
+        ExpectReadable();
+    }
 }
 
 TEST_P(ScreenTexts, EveryCardIsWhollyReadable) {

@@ -54,6 +54,18 @@ void BaseScreenItem::SetActivation(bool state) {
 void BaseScreenItem::OnInitialized() {
     _animation = Object().GetBehaviour<Animation>();
     Object().SetLocalScale(1.0f);
+    if (IServiceProvider* services = ServiceProvider(); services && !_localize) {
+        _localize = services->GetService<ILocalize>();
+        if (_localize) {
+            _localize->OnLanguageChanged().Add({this, &BaseScreenItem::OnLanguageChanged});
+        }
+    }
+}
+
+void BaseScreenItem::OnDestroy() {
+    if (_localize) {
+        _localize->OnLanguageChanged().Remove({this, &BaseScreenItem::OnLanguageChanged});
+    }
 }
 
 void BaseScreenItem::OnShow(Action<> onClose, bool showAnimation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "framework/presentation/localize/i_localize.h"
 #include "framework/presentation/ui/i_dependency_injector.h"
 #include "framework/presentation/ui/i_screen_stack.h"
 #include "framework/presentation/ui/i_toast.h"
@@ -45,6 +46,11 @@ public:
     void SetAnimation(Animation* animation) { _animation = animation; }
 
 protected:
+    /// Sets again the texts that code gave this screen and its items, after a change of language; labels with a term of
+    /// their own follow by themselves. Called on open and closed screens alike, since a screen is kept and its items
+    /// may be shown again without being set.
+    virtual void RefreshTexts() {}
+
     virtual std::string_view OpenScreenAnimationName() const { return "PanelAnimationOpen"; }
     virtual std::string_view CloseScreenAnimationName() const { return "PanelAnimationClose"; }
 
@@ -54,11 +60,14 @@ protected:
     Routine WaitAndAction(float delay, Action<> action);
 
 private:
+    void OnDestroy() override;
+    void OnLanguageChanged() { RefreshTexts(); }
     void Leave(float delay, Action<> exit);
     void Deactivate() { SetActive(false); }
     void ForceExit() { SetActivation(false); }
 
     Action<> _onClose;
+    Handle<ILocalize> _localize;
     Animation* _animation = nullptr;
     RoutineHandle _leaving;
     int _showCount = 0;

@@ -32,6 +32,7 @@ void CardChoiceScreen::OnShow(Action<> onClose, bool showAnimation) {
 }
 
 void CardChoiceScreen::RebuildList() {
+    _hasCards = true;
     const bool isLong = LoadCards() > SHORT_LIST_CARDS;
     _unlockMoreButton->Object().SetParent(isLong ? &Root() : _unlockMoreButtonRoot);
     _unlockMoreButton->Object().SetAsLastSibling();

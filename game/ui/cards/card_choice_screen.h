@@ -22,6 +22,11 @@ protected:
     void RebuildList();
 
 private:
+    void RefreshTexts() override {
+        if (_hasCards) {
+            RebuildList();
+        }
+    }
     void OnUnlockMoreButtonClicked();
     void OnCloseButtonClicked() { CloseSelf(); }
 
@@ -30,6 +35,7 @@ private:
     Button* _unlockMoreButton = nullptr;
     SceneObject* _unlockMoreButtonRoot = nullptr;
     bool _isBehindShop = false;
+    bool _hasCards = false;
 };
 
 } // namespace Pellory

@@ -26,6 +26,10 @@ void DecorationInfoScreen::OnInitialized() {
 
 void DecorationInfoScreen::OnShow(Action<> onClose, bool showAnimation) {
     BaseScreenItem::OnShow(std::move(onClose), showAnimation);
+    RefreshTexts();
+}
+
+void DecorationInfoScreen::RefreshTexts() {
     for (DecorationInfoCard* card : _cards) {
         card->SetData();
     }

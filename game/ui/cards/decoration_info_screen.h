@@ -20,6 +20,7 @@ public:
 
 private:
     void Configure(const JsonView& settings) override;
+    void RefreshTexts() override;
     void OnTabSelect(int index);
     void OnSpcoalClicked();
     void OnCloseButtonClicked() { CloseSelf(); }

@@ -25,6 +25,11 @@ public:
     Routine SetData(const ChestCardBaseData& powerupCardData, int cardCount, bool withDelay);
 
 private:
+    void RefreshTexts() override {
+        if (_powerupCardData) {
+            ShowCard();
+        }
+    }
     struct Effect {
         EPowerupEffect kind = EPowerupEffect::Income;
         std::string sprite;

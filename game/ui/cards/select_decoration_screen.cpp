@@ -18,11 +18,11 @@ void SelectDecorationScreen::InjectProperties(IServiceProvider& services) {
 
 void SelectDecorationScreen::SetData(EDecorationType decorationType) {
     _decorationType = decorationType;
-    _title->SetText(_localize->GetTermTranslation(LocalizeKey::DecorationName(decorationType)));
     RebuildList();
 }
 
 int SelectDecorationScreen::LoadCards() {
+    _title->SetText(_localize->GetTermTranslation(LocalizeKey::DecorationName(_decorationType)));
     _lastItems.Clear(*_pool);
     for (const std::string& name : _decorationService->GetDecorationByType(_decorationType)) {
         // A save may hold a card that the catalogue no longer has.

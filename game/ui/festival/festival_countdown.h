@@ -25,6 +25,12 @@ public:
         }
     }
 
+    /// Formats it again whatever it was, as a change of language asks.
+    void Reformat(TimeSpan remaining) {
+        _shownSeconds.reset();
+        Show(remaining);
+    }
+
 private:
     Label* _label = nullptr;
     const IUserInterfaceService* _userInterfaceService = nullptr;

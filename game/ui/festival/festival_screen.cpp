@@ -27,10 +27,19 @@ void FestivalScreen::OnInitialized() {
 
 void FestivalScreen::OnShow(Action<> onClose, bool showAnimation) {
     BaseScreenItem::OnShow(std::move(onClose), showAnimation);
-    // The name comes from the backend; one that is no term stays as it is.
-    _festivalNameText->SetText(_localize->GetTermTranslation(_festivalService->FestivalName()));
+    ShowName();
     _countdown.Show(RemainingTime());
     SetTicking(true);
+}
+
+void FestivalScreen::RefreshTexts() {
+    ShowName();
+    _countdown.Reformat(RemainingTime());
+}
+
+void FestivalScreen::ShowName() {
+    // The name comes from the backend; one that is no term stays as it is.
+    _festivalNameText->SetText(_localize->GetTermTranslation(_festivalService->FestivalName()));
 }
 
 void FestivalScreen::OnHide(bool isDeactivate, float delay) {

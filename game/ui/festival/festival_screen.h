@@ -38,6 +38,8 @@ protected:
     IAnalytic* _analytic = nullptr;
 
 private:
+    void RefreshTexts() override;
+    void ShowName();
     void OnRulesButtonClicked();
     void SetTicking(bool isTicking);
 

@@ -36,7 +36,12 @@ void MenuFestivalButton::Configure(const JsonView& settings) {
 
 void MenuFestivalButton::Initialization(IServiceProvider& services) {
     services.SetProperties(_festivalService, _screenStack, _event, _userInterfaceService, _timeService, _analytic,
-                           _storage, _gameplayService, _levelService, _reminderService);
+                           _storage, _gameplayService, _levelService, _reminderService, _localize);
+    // The units of the countdown are words of the language.
+    _localize->OnLanguageChanged().Add({this, [this] {
+                                            _shownSeconds.reset();
+                                            UpdateTimerLabel();
+                                        }});
     ListenToEvent<EEventType::OnFoodMakerBoxUnlocked>(*_event, {this, [this](EFoodType) { Refresh(); }});
     ListenToEvent<EEventType::OnQuestRewardStateChange>(*_event, {_badge, &SceneObject::SetActive});
     ListenToEvent<EEventType::OnLoadLevelDone>(*_event, {this, &MenuFestivalButton::OnLoadLevelDone});

@@ -9,6 +9,7 @@
 #include "framework/core/injection/i_service_provider.h"
 #include "framework/core/storage/i_storage.h"
 #include "framework/presentation/analytic/i_analytic.h"
+#include "framework/presentation/localize/i_localize.h"
 #include "framework/presentation/ui/i_screen_stack.h"
 #include "game/data/common/e_festival_state.h"
 #include "game/services/abstraction/i_reminder_game_object.h"
@@ -69,6 +70,7 @@ private:
     IGameplayService* _gameplayService = nullptr;
     ILevelService* _levelService = nullptr;
     IReminderService* _reminderService = nullptr;
+    ILocalize* _localize = nullptr;
 
     DateTime _dateTimeToUse;
     std::optional<std::int64_t> _shownSeconds;

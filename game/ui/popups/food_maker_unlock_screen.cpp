@@ -38,16 +38,24 @@ void FoodMakerUnlockScreen::OnInitialized() {
 void FoodMakerUnlockScreen::SetData(EFoodType foodType, CurrencyCarrier unlockPrice, Action<> onFoodMakerUnlocked,
                                     Vector2 worldPosition) {
     BroadcastEvent<EEventType::OnScreenOpened>(*_event, SCREEN_NAME);
-    _deviceLabel->SetText(_localize->GetTermTranslation(LocalizeKey::FoodMakerName(foodType)));
     _deviceImage->SetSprite(_foodService->GetFoodMakerSprite(foodType));
     _audioEffect->PlayEffect(AudioKey::PopupOpen);
     _onFoodMakerUnlocked = std::move(onFoodMakerUnlocked);
     _foodType = foodType;
     _unlockPrice = unlockPrice;
-    _unlockPriceLabel->SetText(unlockPrice == CurrencyCarrier::Zero() ? _localize->GetTermTranslation(LocalizeKey::Free)
-                                                                      : unlockPrice.ToString());
+    RefreshTexts();
     OnCoinValueChanged(_currencyService->CoinCount());
     Follow(worldPosition);
+}
+
+void FoodMakerUnlockScreen::RefreshTexts() {
+    if (_foodType == EFoodType::None) {
+        return;
+    }
+    _deviceLabel->SetText(_localize->GetTermTranslation(LocalizeKey::FoodMakerName(_foodType)));
+    _unlockPriceLabel->SetText(_unlockPrice == CurrencyCarrier::Zero()
+                                   ? _localize->GetTermTranslation(LocalizeKey::Free)
+                                   : _unlockPrice.ToString());
 }
 
 SceneObject& FoodMakerUnlockScreen::ButtonTransform() const {

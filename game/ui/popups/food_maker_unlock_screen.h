@@ -34,6 +34,7 @@ public:
     SceneObject& ButtonTransform() const;
 
 private:
+    void RefreshTexts() override;
     void Configure(const JsonView& settings) override;
     void OnCoinValueChanged(const CoinCurrency& wallet);
     void OnUnlockButtonClicked();

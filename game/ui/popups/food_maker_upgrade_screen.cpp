@@ -120,11 +120,10 @@ void FoodMakerUpgradeScreen::SetData(EFoodType currentFoodType, Vector2 worldPos
     _currentCost = _upgradeService->GetFoodMakerUpgradePrice(currentFoodType);
 
     _foodImage->SetSprite(_foodService->GetFoodSprite(currentFoodType));
-    _foodNameLabel->SetText(_localize->GetTermTranslation(LocalizeKey::FoodMakerName(currentFoodType)));
-    _currentLevel->SetText(fmt::format("{} {}", _localize->GetTermTranslation(LocalizeKey::Level), level));
+    _hasData = true;
+    RefreshTexts();
     _incomeLabel->SetText(_restaurantsService->GetFoodPrice(currentFoodType).ToString());
     _speedLabel->SetText(SecondsText(_restaurantsService->GetFoodMakerCreateTime(currentFoodType)));
-    _costLabel->SetText(_isMaxLevel ? _localize->GetTermTranslation(LocalizeKey::MaxLevel) : _currentCost.ToString());
     _costIcon->SetActive(!_isMaxLevel);
     _upgradeLabel->SetActive(!_isMaxLevel);
     _starProgress->Show(_upgradeService->GetFoodMakerStars(currentFoodType), _upgradeService->GetMaxStar(),
@@ -132,6 +131,16 @@ void FoodMakerUpgradeScreen::SetData(EFoodType currentFoodType, Vector2 worldPos
     OnCoinValueChanged(_currencyService->CoinCount());
     Follow(worldPosition);
     _advertiseService->LoadInterstitialAd();
+}
+
+void FoodMakerUpgradeScreen::RefreshTexts() {
+    if (!_hasData) {
+        return;
+    }
+    _foodNameLabel->SetText(_localize->GetTermTranslation(LocalizeKey::FoodMakerName(_currentFoodType)));
+    _currentLevel->SetText(fmt::format("{} {}", _localize->GetTermTranslation(LocalizeKey::Level),
+                                       _upgradeService->GetFoodMakerLevel(_currentFoodType)));
+    _costLabel->SetText(_isMaxLevel ? _localize->GetTermTranslation(LocalizeKey::MaxLevel) : _currentCost.ToString());
 }
 
 void FoodMakerUpgradeScreen::OnCoinValueChanged(const CoinCurrency& wallet) {

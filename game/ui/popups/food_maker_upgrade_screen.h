@@ -50,6 +50,7 @@ public:
     SceneObject& ButtonTransform() const;
 
 private:
+    void RefreshTexts() override;
     void Configure(const JsonView& settings) override;
     void OnCoinValueChanged(const CoinCurrency& wallet);
     void OnStarChanged(EFoodType foodType, int starIndex, bool addDevice);
@@ -92,6 +93,7 @@ private:
     CurrencyCarrier _currentCost;
     RoutineHandle _repeatDelay;
     bool _isMaxLevel = false;
+    bool _hasData = false;
     bool _isOnTop = false;
     bool _firstFailUpgradeToastShowed = false;
 };

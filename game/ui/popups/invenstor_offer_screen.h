@@ -38,6 +38,7 @@ public:
     void CloseScreen();
 
 private:
+    void RefreshTexts() override { DescribeGift(); }
     void Configure(const JsonView& settings) override;
     void DescribeGift();
     void RefreshAdMarks();

@@ -28,14 +28,23 @@ void PackOffersResultScreen::InjectProperties(IServiceProvider& services) {
 
 void PackOffersResultScreen::SetData(const PurchasedItems& purchasedItems, std::string_view packageNameKey) {
     _clickCount = 0;
+    _purchasedItems = purchasedItems;
+    _packageNameKey = packageNameKey;
+    RefreshTexts();
+}
+
+void PackOffersResultScreen::RefreshTexts() {
     _shownCount = 0;
     for (ChestCart* view : _chestCarts) {
         view->SetActive(false);
     }
+    if (_packageNameKey.empty()) {
+        return;
+    }
     // The pack's name on a line of its own, so that it never breaks in two.
     _purchasedPackageNameLabel->SetText(fmt::format("{}\n{}", _localize->GetTermTranslation(LocalizeKey::You_Purchased),
-                                                    _localize->GetTermTranslation(packageNameKey)));
-    for (const PurchasedItem& item : purchasedItems) {
+                                                    _localize->GetTermTranslation(_packageNameKey)));
+    for (const PurchasedItem& item : _purchasedItems) {
         ShowItem(item);
     }
 }

@@ -31,12 +31,16 @@ public:
 
 private:
     void Configure(const JsonView& settings) override;
+    /// Shows the purchase that SetData gave.
+    void RefreshTexts() override;
     void OnPointerClick(const PointerEvent& event) override;
     void ShowItem(const PurchasedItem& item);
     void ShowCard(const ChestCardBaseData* card, int count, bool isNew, std::string title);
 
     Label* _purchasedPackageNameLabel = nullptr;
     std::vector<ChestCart*> _chestCarts;
+    PurchasedItems _purchasedItems;
+    std::string _packageNameKey;
     std::size_t _shownCount = 0;
     int _clickCount = 0;
 

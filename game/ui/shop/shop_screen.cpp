@@ -43,6 +43,12 @@ void ShopScreen::OnShow(Action<> onClose, bool showAnimation) {
     Report(AnalyticKeys::SHOP_START);
 }
 
+void ShopScreen::RefreshTexts() {
+    for (ShopItemBase* item : _shopItems) {
+        item->OnShow();
+    }
+}
+
 void ShopScreen::OnClose(float delay) {
     BaseScreenItem::OnClose(delay);
     _isOpen = false;

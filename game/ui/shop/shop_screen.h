@@ -27,6 +27,8 @@ public:
     void OnClose(float delay) override;
 
 private:
+    /// The shelf's items read their texts when shown.
+    void RefreshTexts() override;
     void Configure(const JsonView& settings) override;
     void OnCloseButtonClicked();
     void Report(std::string_view key) const;

@@ -21,8 +21,10 @@ public:
 
     IEvent* event = nullptr;
     int clicks = 0;
+    int refreshes = 0;
 
 private:
+    void RefreshTexts() override { ++refreshes; }
     void Configure(const JsonView&) override {
         Part<Button>("button")->Clicked.Add({this, [this] { ++clicks; }});
     }
@@ -38,7 +40,8 @@ protected:
                        {"tables/UIMainConfig.json", R"({
             "_screenItems": [{"_screenKey": "Hud"}, {"_screenKey": "A"}, {"_screenKey": "B"}],
             "_mainCanvasPrefab": "MainCanvas", "_screenCanvasPrefab": "ScreenCanvas", "_popupPrefab": "NoToast",
-            "_screenBlackPanelPrefab": "DimPanel", "_screenLockPanelPrefab": "LockPanel"})"}};
+            "_screenBlackPanelPrefab": "DimPanel", "_screenLockPanelPrefab": "LockPanel"})"},
+                       {"LocalizationData_Fr.stack_test.json", R"({"_termList": {}})"}};
         Start();
         hud = Screens().ShowScreen<TestScreen>("Hud", ECanvasType::MainCanvas, EAct::None);
         Heard();
@@ -195,6 +198,18 @@ TEST_F(ScreenStack, ADimPanelTurnedRoundReportsItsFadeOutOnce) {
     Step(1);
     EXPECT_EQ(doneCount, 2);
     EXPECT_FALSE(panel.Activation());
+}
+
+TEST_F(ScreenStack, EveryMadeScreenSetsItsTextsAgainOnAChangeOfLanguage) {
+    TestScreen* open = Show("A");
+    TestScreen* closed = Show("B");
+    Screens().CloseScreen("B", false);
+    Step(0.5);
+    Get<ILocalize>().ChangeLanguage(ELanguageType::Fr);
+    Get<ILocalize>().ChangeLanguage(ELanguageType::Fr);
+    for (const TestScreen* screen : {hud, open, closed}) {
+        EXPECT_EQ(screen->refreshes, 1) << screen->ScreenName();
+    }
 }
 
 TEST_F(ScreenStack, AnUnknownNameIsReportedAndChangesNothing) {
