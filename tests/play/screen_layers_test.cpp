@@ -4,6 +4,7 @@
 #include "engine/ui/ui_probe.h"
 #include "game/services/abstraction/i_restaurants_service.h"
 #include "game/ui/hud/flying_icons.h"
+#include "game/ui/popups/loading_screen.h"
 #include "tests/support/hud_fixture.h"
 
 namespace Pellory::Testing {
@@ -40,18 +41,25 @@ TEST_F(ScreenLayersTest, CoinsFlyUnderAPopupThatOpensOnTheirWay) {
     EXPECT_GT(flying, 0);
 }
 
-TEST_F(ScreenLayersTest, TheNewRestaurantIsGreetedOnlyOnceTheRenovationHasFadedAway) {
+TEST_F(ScreenLayersTest, TheRenovatingTitleNeverShowsOverTheNewRestaurantGreeting) {
     StartIn(2);
     RaiseStations(Get<IUpgradeService>().FoodCreatorMaxLevel());
     Fund(Get<IRestaurantsService>().QuestCurrencyAmount());
     Tap("MainMenuScreen/renovateButton");
     Tap("RenovatePopUp/completeButton");
     WaitUntil([&] { return ShowsText("Renovating"); });
-    for (int frame = 0; ShowsText("Renovating"); ++frame) {
+    const SceneObject& loading = GetEngine().Root().GetBehaviourInChildren<LoadingScreen>()->Object();
+    // The greeting opens beneath the loading screen; only while that fades away could the two titles meet.
+    int fadingFrames = 0;
+    for (int frame = 0; loading.IsActiveSelf(); ++frame) {
         ASSERT_LT(frame, 10 * WindowlessHost::FRAMES_PER_SECOND);
-        EXPECT_FALSE(ShowsText("New restaurant!")) << "at frame " << frame;
+        if (loading.WorldOpacity() < 1.0f) {
+            ++fadingFrames;
+            EXPECT_FALSE(ShowsText("Renovating")) << "at frame " << frame;
+        }
         Session().StepFrame();
     }
+    EXPECT_GT(fadingFrames, 0);
     WaitUntil([&] { return ShowsText("New restaurant!"); }, 2);
     Tap("NewLevelUnlockedScreen/confirmButton");
     EXPECT_EQ(State().restaurant, 2);

@@ -28,13 +28,22 @@ void LoadingScreen::OnShow(Action<> onClose, bool showAnimation) {
     const bool isOpening = !_waiting;
     BaseScreenItem::OnShow(std::move(onClose), showAnimation && isOpening);
     if (isOpening) {
+        SetContentShown(true);
         _audioEffect->PlayEffect(AudioKey::LevelCompleteLoading);
     }
 }
 
 void LoadingScreen::OnClose(float delay) {
     StopWaiting();
+    // Only the plain backdrop fades: its title and pictures would show through the greeting that opens beneath.
+    SetContentShown(false);
     BaseScreenItem::OnClose(delay);
+}
+
+void LoadingScreen::SetContentShown(bool isShown) {
+    for (const std::unique_ptr<SceneObject>& child : Object().Children()) {
+        child->SetActive(isShown);
+    }
 }
 
 void LoadingScreen::SetData(std::string_view levelSprite, std::string_view loadingText) {

@@ -35,6 +35,7 @@ private:
     void OnLoadLevelDone() { _isLoadLevelDone = true; }
     Routine WaitForLevel();
     void StopWaiting();
+    void SetContentShown(bool isShown);
 
     Image* _levelImage = nullptr;
     Label* _loadingText = nullptr;

@@ -1,16 +1,13 @@
 #include "game/ui/popups/new_level_unlocked_screen.h"
 
-#include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
 #include "framework/presentation/analytic/analytic_extension.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/config/level_data_collection.h"
 #include "game/data/keys/analytic_keys.h"
 #include "game/services/abstraction/i_level_service.h"
-#include "game/ui/popups/loading_screen.h"
 
 namespace Pellory {
 
@@ -26,38 +23,11 @@ void NewLevelUnlockedScreen::OnInitialized() {
 }
 
 void NewLevelUnlockedScreen::OnShow(Action<> onClose, bool showAnimation) {
-    // While a renovation's loading screen is in front, or fading away, the greeting waits for it to be gone instead
-    // of showing through it. Shown again as that screen closes, it keeps waiting.
-    _opensAnimated = showAnimation || (_isWaiting && _opensAnimated);
-    _isWaiting = IsLoadingShown();
-    BaseScreenItem::OnShow(std::move(onClose), showAnimation && !_isWaiting);
-    SetShown(!_isWaiting);
-    SetUpdating(_isWaiting);
+    BaseScreenItem::OnShow(std::move(onClose), showAnimation);
     const LevelBaseData& level = _levelService->CurrentLevelBaseData();
     _levelIcon->SetSprite(level.IconSprite());
     _levelLabel->SetText(_localizeSystem->GetTermTranslation(level.LocalizeKey()));
     ScreenHandler()->SetBackLockState(true);
-}
-
-void NewLevelUnlockedScreen::Update() {
-    if (_isWaiting && !IsLoadingShown()) {
-        _isWaiting = false;
-        SetUpdating(false);
-        SetShown(true);
-        if (_opensAnimated) {
-            PlayAnimation(OpenScreenAnimationName());
-        }
-    }
-}
-
-bool NewLevelUnlockedScreen::IsLoadingShown() const {
-    const auto* loading = GetEngine().Root().GetBehaviourInChildren<LoadingScreen>();
-    return loading && loading->Object().IsActiveSelf();
-}
-
-void NewLevelUnlockedScreen::SetShown(bool isShown) {
-    Object().SetOpacity(isShown ? 1.0f : 0.0f);
-    RectTransform::Of(Object()).SetReceivesInput(isShown);
 }
 
 void NewLevelUnlockedScreen::OnConfirmClicked() {

@@ -28,9 +28,6 @@ public:
 private:
     void Configure(const JsonView& settings) override;
     void OnConfirmClicked();
-    void Update() override;
-    bool IsLoadingShown() const;
-    void SetShown(bool isShown);
 
     Image* _levelIcon = nullptr;
     Label* _levelLabel = nullptr;
@@ -39,8 +36,6 @@ private:
     ILevelService* _levelService = nullptr;
     IAnalytic* _analytic = nullptr;
     ILocalize* _localizeSystem = nullptr;
-    bool _isWaiting = false;
-    bool _opensAnimated = false;
 };
 
 } // namespace Pellory
