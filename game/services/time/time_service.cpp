@@ -62,7 +62,18 @@ DateTime TimeService::FestivalIdleCoin() const {
 }
 
 TimeSpan TimeService::RemainTime(std::string_view key) const {
-    return key.empty() ? TimeSpan() : _time.TimeOffset(key);
+    if (key.empty()) {
+        return TimeSpan();
+    }
+    TimeDataModel& model = Model();
+    const int index = model.FindItem(key);
+    const DateTime end = index >= 0 ? model.Items()[index].EndDate() : DateTime();
+    const TimeSpan remaining = _time.TimeOffset(key);
+    // A deadline that a later clock had set is pulled in on reading; unsaved, the next start would pull it in afresh.
+    if (index >= 0 && model.Items()[index].EndDate() != end) {
+        model.SetAsChange();
+    }
+    return remaining;
 }
 
 bool TimeService::StartTime(std::string_view key, TimeSpan offset) {

@@ -89,6 +89,14 @@ TEST_F(OnlineServicesTest, TimersRunOnAcrossARestart) {
     EXPECT_EQ(Get<ITimeService>().RemainTime(""), TimeSpan());
 }
 
+TEST_F(OnlineServicesTest, ADeadlinePulledInByAnEarlierClockStaysPulledInAcrossARestart) {
+    EXPECT_TRUE(Get<ITimeService>().StartTime("boost", TimeSpan::FromMinutes(30)));
+    Restart(-TimeSpan::FromHours(3));
+    EXPECT_EQ(std::lround(Get<ITimeService>().RemainTime("boost").TotalMinutes()), 30);
+    Restart(TimeSpan::FromMinutes(10));
+    EXPECT_EQ(std::lround(Get<ITimeService>().RemainTime("boost").TotalMinutes()), 20);
+}
+
 TEST_F(OnlineServicesTest, TheFestivalIdleDateAloneIsWorthASave) {
     Restart();
     const DateTime stamp = Clock().UtcNow();
