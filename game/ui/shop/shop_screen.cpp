@@ -44,6 +44,10 @@ void ShopScreen::OnShow(Action<> onClose, bool showAnimation) {
 }
 
 void ShopScreen::RefreshTexts() {
+    // A closed shop sets its items' texts when it opens; showing them now would start their timers with no one looking.
+    if (!_isOpen) {
+        return;
+    }
     for (ShopItemBase* item : _shopItems) {
         item->OnShow();
     }

@@ -27,7 +27,7 @@ public:
     void OnClose(float delay) override;
 
 private:
-    /// The shelf's items read their texts when shown.
+    /// The shelf's items read their texts when shown, so only an open shop shows them again.
     void RefreshTexts() override;
     void Configure(const JsonView& settings) override;
     void OnCloseButtonClicked();
