@@ -102,4 +102,15 @@ void DiskFileSystem::CreateFolders(const fs::path& path) {
     fs::create_directories(path);
 }
 
+std::vector<std::string> DiskFileSystem::List(const fs::path& folder) {
+    std::vector<std::string> names;
+    if (!fs::is_directory(folder)) {
+        return names;
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
 } // namespace Orvane

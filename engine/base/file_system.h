@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orvane {
 
@@ -30,6 +31,8 @@ public:
     virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual void Remove(const std::filesystem::path& path) = 0;
     virtual void CreateFolders(const std::filesystem::path& path) = 0;
+    /// The names of what `folder` holds, files and folders alike, in no set order. None when there is no such folder.
+    virtual std::vector<std::string> List(const std::filesystem::path& folder) = 0;
 
     /// Writes a temporary file, reads it back, syncs and renames it: `path` is always wholly old or wholly new.
     void Replace(const std::filesystem::path& path, std::string_view bytes);
@@ -43,6 +46,7 @@ public:
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void Remove(const std::filesystem::path& path) override;
     void CreateFolders(const std::filesystem::path& path) override;
+    std::vector<std::string> List(const std::filesystem::path& folder) override;
 };
 
 } // namespace Orvane

@@ -7,6 +7,7 @@
 #include "engine/base/stable_hash.h"
 #include "framework/core/storage/hashed_record.h"
 #include "framework/core/storage/int_data.h"
+#include "tests/support/faulty_disk.h"
 #include "tests/support/framework_fixture.h"
 
 namespace Orvane {
@@ -46,47 +47,8 @@ struct Wallet : IStorageItem {
     std::optional<std::string> name;
 };
 
-enum class EStep { None, Open, Write, ShortWrite, Sync, Rename };
-
-/// The real disk, except that one step fails for files whose path contains `victim`.
-struct FaultyDisk : DiskFileSystem {
-    struct File : IOutputFile {
-        File(std::unique_ptr<IOutputFile> file, EStep step) : real(std::move(file)), failing(step) {}
-
-        void Write(std::string_view bytes) override {
-            const bool isCut = failing == EStep::Write || failing == EStep::ShortWrite;
-            real->Write(isCut ? bytes.substr(0, bytes.size() / 2) : bytes);
-            FailIf(failing == EStep::Write);
-        }
-        void Sync() override { FailIf(failing == EStep::Sync); }
-
-        std::unique_ptr<IOutputFile> real;
-        EStep failing;
-    };
-
-    static void FailIf(bool fails) {
-        if (fails) {
-            throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
-        }
-    }
-
-    EStep StepFor(const fs::path& path) const {
-        return path.filename().string().find(victim) != std::string::npos ? failing : EStep::None;
-    }
-
-    std::unique_ptr<IOutputFile> Create(const fs::path& path) override {
-        FailIf(StepFor(path) == EStep::Open);
-        return std::make_unique<File>(DiskFileSystem::Create(path), StepFor(path));
-    }
-
-    void Rename(const fs::path& from, const fs::path& to) override {
-        FailIf(StepFor(to) == EStep::Rename);
-        DiskFileSystem::Rename(from, to);
-    }
-
-    EStep failing = EStep::None;
-    std::string victim;
-};
+using Testing::FaultyDisk;
+using EStep = FaultyDisk::EStep;
 
 std::string Hex(std::string_view bytes) {
     std::string hex;
