@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "game/data/quest/quest_data.h"
 #include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_festival_service.h"
@@ -367,7 +368,7 @@ TEST_F(FestivalTest, TheBoardListsEachRowOnceHoweverItsAnswersArrive) {
 }
 
 /// The board from its top, as "#rank" for a player's row and "[range prize]" for a range's header.
-TEST_F(FestivalTest, EachRangeHeaderStandsOverTheRowsItDescribes) {
+TEST_F(FestivalTest, EachRangeHeaderStandsOverTheRowsItDescribesAndTheBoardOpensAtItsTop) {
     // The packaged festival's prizes; beyond rank 100 there is none.
     const auto headerOf = [](int rank) -> std::string {
         const std::pair<int, const char*> ranges[] = {
@@ -444,6 +445,9 @@ TEST_F(FestivalTest, EachRangeHeaderStandsOverTheRowsItDescribes) {
             }
         }
         EXPECT_EQ(std::ranges::count(rows, headerOf(rank)), rank > 3 ? 1 : 0);
+        const auto* scroll =
+            GetEngine().Root().GetBehaviourInChildren<LeaderboardItem>()->Object().GetBehaviourInParents<ScrollView>();
+        EXPECT_EQ(scroll->NormalizedPosition(), 1.0f) << "The top three are out of sight";
         Stop();
     }
     setup.dataFolder = DataDir().Path();

@@ -88,9 +88,6 @@ void Leaderboard::RequestPlayerLeaderboardDone() {
         _rankInfo.Add(*_pool, _scrollView->Content())
             .SetUI(*_festivalService, *_userInterfaceService, _leaderboardService->UserRankIndex());
     }
-    if (_ownItem) {
-        _scrollView->ScrollTo(_ownItem->Object());
-    }
 }
 
 int Leaderboard::RankIndexOf(const PlayerBoardData& entry, const std::string& playerId) const {
