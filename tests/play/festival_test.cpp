@@ -369,8 +369,8 @@ TEST_F(FestivalTest, TheBoardListsEachRowOnceHoweverItsAnswersArrive) {
 
 /// The board from its top, as "#rank" for a player's row and "[range prize]" for a range's header.
 TEST_F(FestivalTest, EachRangeHeaderStandsOverTheRowsItDescribesAndTheBoardOpensAtItsTop) {
-    // The packaged festival's prizes; beyond rank 100 there is none.
-    const auto headerOf = [](int rank) -> std::string {
+    // The packaged festival's prizes. Beyond rank 100 there is none, and only the player there is spoken to.
+    const auto headerOf = [](int rank, int playersRank) -> std::string {
         const std::pair<int, const char*> ranges[] = {
             {6, "[4\u20136 200]"}, {10, "[7\u201310 100]"}, {100, "[11\u2013100 30]"}};
         for (const auto& [last, header] : ranges) {
@@ -378,7 +378,7 @@ TEST_F(FestivalTest, EachRangeHeaderStandsOverTheRowsItDescribesAndTheBoardOpens
                 return header;
             }
         }
-        return "[unranked]";
+        return playersRank > 100 ? "[unranked]" : "[101+]";
     };
     const auto board = [&] {
         std::vector<std::string> rows;
@@ -398,7 +398,9 @@ TEST_F(FestivalTest, EachRangeHeaderStandsOverTheRowsItDescribesAndTheBoardOpens
             } else if (child->Find("unranked")->IsActiveSelf()) {
                 rows.emplace_back("[unranked]");
             } else {
-                rows.push_back(fmt::format("[{} {}]", text("rankLine/range"), text("rewardLine/label")));
+                const bool pays = child->Find("rewardLine")->IsActiveSelf();
+                rows.push_back(
+                    fmt::format("[{}{}]", text("rankLine/range"), pays ? " " + text("rewardLine/label") : ""));
             }
         }
         return rows;
@@ -439,12 +441,12 @@ TEST_F(FestivalTest, EachRangeHeaderStandsOverTheRowsItDescribesAndTheBoardOpens
                 ASSERT_LT(row + 1, rows.size());
                 EXPECT_TRUE(rows[row + 1].starts_with('#')) << "A header over no row";
             } else if (const int shown = std::stoi(rows[row].substr(1)); shown > 3) {
-                EXPECT_EQ(header, headerOf(shown)) << rows[row];
+                EXPECT_EQ(header, headerOf(shown, rank)) << rows[row];
             } else {
                 EXPECT_EQ(header, "") << rows[row];
             }
         }
-        EXPECT_EQ(std::ranges::count(rows, headerOf(rank)), rank > 3 ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(rows, headerOf(rank, rank)), rank > 3 ? 1 : 0);
         const auto* scroll =
             GetEngine().Root().GetBehaviourInChildren<LeaderboardItem>()->Object().GetBehaviourInParents<ScrollView>();
         EXPECT_EQ(scroll->NormalizedPosition(), 1.0f) << "The top three are out of sight";

@@ -73,31 +73,41 @@ void Leaderboard::RequestTopLeaderboardDone() {
 void Leaderboard::RequestPlayerLeaderboardDone() {
     // The rows around the player may reach into better paid ranges, so each range has its header over its first row.
     const std::string playerId = _authenticationService->BackendPlayerId();
+    const int playersRange = PlayersRankIndex();
     std::optional<int> shownRange;
     for (const PlayerBoardData& entry : _leaderboardService->UserItems()) {
         if (entry.Rank() < TOP_PLACES) {
             continue;
         }
         if (const int rankIndex = RankIndexOf(entry, playerId); rankIndex != shownRange) {
-            _rankInfo.Add(*_pool, _scrollView->Content()).SetUI(*_festivalService, *_userInterfaceService, rankIndex);
+            _rankInfo.Add(*_pool, _scrollView->Content())
+                .SetUI(*_festivalService, *_userInterfaceService, rankIndex, rankIndex == playersRange);
             shownRange = rankIndex;
         }
         AddRow(entry, false, playerId);
     }
     if (!shownRange) {
         _rankInfo.Add(*_pool, _scrollView->Content())
-            .SetUI(*_festivalService, *_userInterfaceService, _leaderboardService->UserRankIndex());
+            .SetUI(*_festivalService, *_userInterfaceService, playersRange, true);
     }
 }
 
 int Leaderboard::RankIndexOf(const PlayerBoardData& entry, const std::string& playerId) const {
+    if (entry.UserId() == playerId) {
+        return PlayersRankIndex();
+    }
     const std::string festivalId = _festivalService->FestivalId();
-    const int unranked = static_cast<int>(_festivalService->GetFestivalRankRanges(festivalId).size());
     // The board keeps players without a cup, but no range counts them.
-    const int rankIndex = entry.UserId() == playerId ? _leaderboardService->UserRankIndex()
-                          : entry.Score() > 0 ? _festivalService->CalculateUserRankIndex(festivalId, entry.Rank())
-                                              : unranked;
-    return std::clamp(rankIndex, 0, unranked);
+    return entry.Score() > 0 ? std::min(_festivalService->CalculateUserRankIndex(festivalId, entry.Rank()), Unranked())
+                             : Unranked();
+}
+
+int Leaderboard::PlayersRankIndex() const {
+    return std::clamp(_leaderboardService->UserRankIndex(), 0, Unranked());
+}
+
+int Leaderboard::Unranked() const {
+    return static_cast<int>(_festivalService->GetFestivalRankRanges(_festivalService->FestivalId()).size());
 }
 
 void Leaderboard::CreateListOfLeaderboardItem(std::span<const PlayerBoardData> items, bool showReward, bool isTop) {

@@ -1,5 +1,7 @@
 #include "game/ui/festival/leaderboard_rank_info.h"
 
+#include <fmt/core.h>
+
 #include "game/data/common/string_extension.h"
 #include "game/data/common/ui_extension.h"
 #include "game/services/abstraction/i_festival_service.h"
@@ -21,10 +23,14 @@ void LeaderboardRankInfo::Configure(const JsonView&) {
 }
 
 void LeaderboardRankInfo::SetUI(const IFestivalService& festivalService,
-                                const IUserInterfaceService& userInterfaceService, int rankIndex) {
+                                const IUserInterfaceService& userInterfaceService, int rankIndex, bool holdsPlayer) {
     const std::string festivalId = festivalService.FestivalId();
-    const std::string range =
-        userInterfaceService.GetUserRankRange(rankIndex, festivalService.GetFestivalRankRanges(festivalId));
+    const auto ranges = festivalService.GetFestivalRankRanges(festivalId);
+    std::string range = userInterfaceService.GetUserRankRange(rankIndex, ranges);
+    // Others past the prizes are only counted; the encouragement is for the player.
+    if (range.empty() && !holdsPlayer && !ranges.empty()) {
+        range = fmt::format("{}+", ranges.back().Max() + 1);
+    }
     _rankText->SetText(range);
     _rankLine->SetActive(!range.empty());
     _unranked->SetActive(range.empty());

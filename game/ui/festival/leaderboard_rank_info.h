@@ -17,7 +17,7 @@ public:
 
     /// An index past the festival's ranges stands for the players who win nothing.
     void SetUI(const IFestivalService& festivalService, const IUserInterfaceService& userInterfaceService,
-               int rankIndex);
+               int rankIndex, bool holdsPlayer);
 
 private:
     void Configure(const JsonView& settings) override;
