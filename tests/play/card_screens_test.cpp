@@ -1,11 +1,15 @@
 #include <cmath>
 
+#include "engine/ui/image.h"
+#include "framework/core/resource/i_sprite_database.h"
 #include "framework/presentation/localize/i_localize.h"
 #include "game/data/common/currency_carrier.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/keys/localize_key.h"
+#include "game/data/keys/sprite_collection_key.h"
 #include "game/services/abstraction/i_advertise_service.h"
 #include "game/services/abstraction/i_chest_screen.h"
+#include "game/services/abstraction/i_restaurants_service.h"
 #include "platform/local/ads/local_ad_network.h"
 #include "tests/play/collecting_fixture.h"
 
@@ -241,6 +245,46 @@ TEST_F(CardScreens, TheSlotsAdButtonSaysSoWhenThereIsNoAd) {
     Open(FIRST_HERO_SLOT);
     Open("watchAdButton");
     EXPECT_THAT(Texts(), Contains(Term(LocalizeKey::Ad_Not_Available)));
+}
+
+TEST_F(CardScreens, ABoughtSlotLooksOpenAndSaysWhatItStillNeeds) {
+    constexpr std::string_view SECOND_SLOT = "slot2/heroSelectButton";
+    for (const bool isHeroFree : {true, false}) {
+        SCOPED_TRACE(isHeroFree ? "a hero to put in it" : "no hero to put in it");
+        setup.dataFolder = DataDir().Path() / (isHeroFree ? "free" : "busy");
+        StartIn(3);
+        Heroes().AddCart("SweetyKate", 1);
+        if (!isHeroFree) {
+            Heroes().SelectHero("SweetyKate", 0);
+        }
+        SetGems(150);
+        Restart();
+        Open(FIRST_HERO_SLOT);
+        Open("buyWithGemButton");
+        ASSERT_EQ(Heroes().UnlockedSlots(), 1);
+        ASSERT_EQ(Get<IRestaurantsService>().HeroableCount(), 1) << "The kitchen has room for one hero only";
+
+        const SceneObject& slot = *GetEngine().Root().Find("MainMenuScreen/" + std::string(SECOND_SLOT));
+        const Image& icon = *slot.Find("heroIcon")->GetBehaviour<Image>();
+        const std::string open = Get<ISpriteDatabase>().GetPersistSprite(SpriteCollectionKey::AddHero);
+        EXPECT_EQ(icon.SpriteName(), open);
+        EXPECT_TRUE(icon.IsGreyscale());
+        EXPECT_FALSE(slot.Find("lockPanel")->IsActiveSelf());
+        EXPECT_THAT(Texts(), Contains(Term("Slot_Needs_Chef")));
+        Open(SECOND_SLOT);
+        EXPECT_THAT(Texts(), Contains(Term(LocalizeKey::AddMoreChef)));
+        EXPECT_FALSE(IsOpen("SelectHeroScreen"));
+
+        Get<IRestaurantsService>().AddChef(1);
+        Wait(2);
+        EXPECT_EQ(icon.SpriteName(), open);
+        EXPECT_FALSE(icon.IsGreyscale());
+        EXPECT_THAT(Texts(), Not(Contains(Term("Slot_Needs_Chef"))));
+        Open(SECOND_SLOT);
+        EXPECT_TRUE(IsOpen("SelectHeroScreen"));
+        Stop();
+    }
+    setup.dataFolder = DataDir().Path();
 }
 
 TEST_F(CardScreens, ADecorationIsSwitchedFromTheOverview) {

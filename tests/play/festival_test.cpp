@@ -1,3 +1,4 @@
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -5,6 +6,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "game/data/quest/quest_data.h"
 #include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_festival_service.h"
@@ -363,6 +365,94 @@ TEST_F(FestivalTest, TheBoardListsEachRowOnceHoweverItsAnswersArrive) {
     Wait(3.5);
     EXPECT_THAT(Texts(), Contains("Could not load the leaderboard"));
     EXPECT_EQ(BoardRows().size(), 3);
+}
+
+/// The board from its top, as "#rank" for a player's row and "[range prize]" for a range's header.
+TEST_F(FestivalTest, EachRangeHeaderStandsOverTheRowsItDescribesAndTheBoardOpensAtItsTop) {
+    // The packaged festival's prizes. Beyond rank 100 there is none, and only the player there is spoken to.
+    const auto headerOf = [](int rank, int playersRank) -> std::string {
+        const std::pair<int, const char*> ranges[] = {
+            {6, "[4\u20136 200]"}, {10, "[7\u201310 100]"}, {100, "[11\u2013100 30]"}};
+        for (const auto& [last, header] : ranges) {
+            if (rank <= last) {
+                return header;
+            }
+        }
+        return playersRank > 100 ? "[unranked]" : "[101+]";
+    };
+    const auto board = [&] {
+        std::vector<std::string> rows;
+        const LeaderboardItem* first = GetEngine().Root().GetBehaviourInChildren<LeaderboardItem>();
+        if (!first) {
+            return rows;
+        }
+        for (const auto& child : first->Object().Parent()->Children()) {
+            if (!child->IsActiveSelf()) {
+                continue;
+            }
+            const auto text = [&](std::string_view part) {
+                return std::string(child->Find(part)->GetBehaviour<Label>()->PlainText());
+            };
+            if (child->GetBehaviour<LeaderboardItem>()) {
+                rows.push_back("#" + text("rank"));
+            } else if (child->Find("unranked")->IsActiveSelf()) {
+                rows.emplace_back("[unranked]");
+            } else {
+                const bool pays = child->Find("rewardLine")->IsActiveSelf();
+                rows.push_back(
+                    fmt::format("[{}{}]", text("rankLine/range"), pays ? " " + text("rewardLine/label") : ""));
+            }
+        }
+        return rows;
+    };
+    std::ifstream file(SourceDir() / "assets/tables/LocalBackend.json");
+    const std::string packaged((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string schedules = packaged.substr(0, packaged.find("\"samplePlayers\""));
+    // Rivals, and the cups that put the player at a rank: fewer than three, exactly ten, more than a hundred.
+    const struct {
+        int rivals;
+        int cups;
+        int rank;
+    } cases[] = {{1, 50, 2}, {9, 650, 4}, {9, 150, 9}, {9, 50, 10}, {12, 450, 9}, {120, 2'150, 100}, {120, 150, 120}};
+    for (const auto& [rivals, cups, rank] : cases) {
+        // Rivals win 100 cups apart, the last of them 100.
+        std::string players;
+        for (int rival = 0; rival < rivals; ++rival) {
+            players += fmt::format("{}{{\"name\": \"Rival {}\", \"value\": {}}}", rival ? ", " : "", rival,
+                                   (rivals - rival) * 100);
+        }
+        const TempDir data;
+        setup.dataFolder = data.Path();
+        Overlay("tables/LocalBackend.json", schedules + "\"samplePlayers\": [" + players + "]}");
+        ReachSecondRestaurant();
+        Join();
+        WinCups(cups);
+        OpenBoard();
+        const std::vector<std::string> rows = board();
+        SCOPED_TRACE(testing::PrintToString(rows));
+        ASSERT_GE(rows.size(), 2);
+        EXPECT_EQ(rows[0], "#1");
+        EXPECT_EQ(Board().UserPosition(), rank - 1);
+        std::string header;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row].starts_with('[')) {
+                EXPECT_NE(rows[row], header) << "A header repeats the one above it";
+                header = rows[row];
+                ASSERT_LT(row + 1, rows.size());
+                EXPECT_TRUE(rows[row + 1].starts_with('#')) << "A header over no row";
+            } else if (const int shown = std::stoi(rows[row].substr(1)); shown > 3) {
+                EXPECT_EQ(header, headerOf(shown, rank)) << rows[row];
+            } else {
+                EXPECT_EQ(header, "") << rows[row];
+            }
+        }
+        EXPECT_EQ(std::ranges::count(rows, headerOf(rank, rank)), rank > 3 ? 1 : 0);
+        const auto* scroll =
+            GetEngine().Root().GetBehaviourInChildren<LeaderboardItem>()->Object().GetBehaviourInParents<ScrollView>();
+        EXPECT_EQ(scroll->NormalizedPosition(), 1.0f) << "The top three are out of sight";
+        Stop();
+    }
+    setup.dataFolder = DataDir().Path();
 }
 
 TEST_F(FestivalTest, APlayerWhoLostATopPlaceStillFindsTheirRow) {

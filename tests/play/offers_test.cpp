@@ -114,6 +114,25 @@ TEST_F(OffersTest, TheShopKeepsEveryPackOfferOnItsShelfAndShowsATimerOnlyWhileOn
     EXPECT_FALSE(Offers().CanShowOfferPackIcon(Starter));
 }
 
+TEST_F(OffersTest, NoTimerShowsForAnOfferThatWasNeverGivenWhateverTheClock) {
+    for (const DateTime now : {*DateTime::FromCalendar(2027, 1, 4, 12), *DateTime::FromCalendar(2027, 1, 7, 13, 30),
+                               *DateTime::FromCalendar(2027, 12, 31, 23, 59)}) {
+        setup.now = now;
+        Start();
+        PretendToBeIn(3);
+        Open("ShopScreen");
+        for (const EPackOffersTypes offer : {Starter, Premium, Mega, Super}) {
+            SCOPED_TRACE(EnumName(offer));
+            EXPECT_FALSE(Offers().CanShowPackTimer(offer));
+            const SceneObject* shelf = GetEngine().Root().Find("ShopScreen/" + Offers().GetOfferPackName(offer));
+            ASSERT_TRUE(shelf);
+            EXPECT_FALSE(shelf->Find("timer")->IsActiveInHierarchy());
+        }
+        EXPECT_FALSE(Shows("00:00:00"));
+        Stop();
+    }
+}
+
 TEST_F(OffersTest, TheSaleMovesOnToTheNextTeamThatIsNotOwnedAndWrapsRound) {
     Start();
     const auto onSale = [&] { return Get<IOffSaleService>().GetCurrentOffSalePackName(); };

@@ -397,6 +397,32 @@ TEST_P(ScreenTexts, TheSplashIsWhollyReadable) {
     }
 }
 
+TEST_P(ScreenTexts, TheSplashSpeaksTheLanguageFromItsFirstFrame) {
+    const std::map<ELanguageType, std::pair<std::string, std::string>> words = {
+        {ELanguageType::En, {"Loading", "[0-9]{2,3}%"}}, {ELanguageType::Fr, {"Chargement", "[0-9]{2,3}\u00A0%"}}};
+    const auto& [caption, percent] = words.at(GetParam());
+    Stop();
+    Launch();
+    const Handle<FirstLoading> splash = GetEngine().Root().GetBehaviourInChildren<FirstLoading>();
+    ASSERT_TRUE(splash);
+    const auto text = [&](std::string_view part) {
+        return std::string(splash->Object().Find(part)->GetBehaviour<Label>()->PlainText());
+    };
+    int framesWithNumber = 0;
+    for (int frame = 0; splash; ++frame) {
+        ASSERT_LT(frame, 600);
+        const std::string shown = text("bar/percent");
+        SCOPED_TRACE(fmt::format("frame {}: \"{}\" \"{}\"", frame, text("caption"), shown));
+        if (!shown.empty()) {
+            ++framesWithNumber;
+            EXPECT_THAT(shown, ::testing::MatchesRegex(percent));
+            EXPECT_EQ(text("caption"), caption);
+        }
+        Session().StepFrame();
+    }
+    EXPECT_GT(framesWithNumber, 60);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, ::testing::Values(ELanguageType::En, ELanguageType::Fr),
                          [](const auto& row) { return std::string(EnumName(row.param)); });
 

@@ -127,8 +127,9 @@ TimeSpan PackOffersService::GetRemainingTime(std::string_view offerName) const {
 }
 
 bool PackOffersService::CanShowPackTimer(EPackOffersTypes type) const {
-    return IsPermanent(type) ? !_dataModel->IsPermanentOfferTimeEnded(EnumName(type))
-                             : GetRemainingTime(type) > TimeSpan();
+    // An offer never given has no timer at all, so a permanent one too must have time left to show.
+    return GetRemainingTime(type) > TimeSpan() &&
+           (!IsPermanent(type) || !_dataModel->IsPermanentOfferTimeEnded(EnumName(type)));
 }
 
 std::string PackOffersService::GetOfferPackName(EPackOffersTypes type) const {

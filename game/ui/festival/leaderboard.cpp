@@ -1,8 +1,12 @@
 #include "game/ui/festival/leaderboard.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "game/data/common/ui_extension.h"
 #include "game/data/keys/localize_key.h"
 #include "game/services/abstraction/i_authentication_service.h"
+#include "game/services/abstraction/i_festival_service.h"
 #include "game/services/abstraction/i_leaderboard_service.h"
 #include "game/ui/festival/leaderboard_item.h"
 #include "game/ui/festival/leaderboard_rank_info.h"
@@ -67,12 +71,43 @@ void Leaderboard::RequestTopLeaderboardDone() {
 }
 
 void Leaderboard::RequestPlayerLeaderboardDone() {
-    _rankInfo.Add(*_pool, _scrollView->Content())
-        .SetUI(*_leaderboardService, *_festivalService, *_userInterfaceService);
-    CreateListOfLeaderboardItem(_leaderboardService->UserItems(), false, false);
-    if (_ownItem) {
-        _scrollView->ScrollTo(_ownItem->Object());
+    // The rows around the player may reach into better paid ranges, so each range has its header over its first row.
+    const std::string playerId = _authenticationService->BackendPlayerId();
+    const int playersRange = PlayersRankIndex();
+    std::optional<int> shownRange;
+    for (const PlayerBoardData& entry : _leaderboardService->UserItems()) {
+        if (entry.Rank() < TOP_PLACES) {
+            continue;
+        }
+        if (const int rankIndex = RankIndexOf(entry, playerId); rankIndex != shownRange) {
+            _rankInfo.Add(*_pool, _scrollView->Content())
+                .SetUI(*_festivalService, *_userInterfaceService, rankIndex, rankIndex == playersRange);
+            shownRange = rankIndex;
+        }
+        AddRow(entry, false, playerId);
     }
+    if (!shownRange) {
+        _rankInfo.Add(*_pool, _scrollView->Content())
+            .SetUI(*_festivalService, *_userInterfaceService, playersRange, true);
+    }
+}
+
+int Leaderboard::RankIndexOf(const PlayerBoardData& entry, const std::string& playerId) const {
+    if (entry.UserId() == playerId) {
+        return PlayersRankIndex();
+    }
+    const std::string festivalId = _festivalService->FestivalId();
+    // The board keeps players without a cup, but no range counts them.
+    return entry.Score() > 0 ? std::min(_festivalService->CalculateUserRankIndex(festivalId, entry.Rank()), Unranked())
+                             : Unranked();
+}
+
+int Leaderboard::PlayersRankIndex() const {
+    return std::clamp(_leaderboardService->UserRankIndex(), 0, Unranked());
+}
+
+int Leaderboard::Unranked() const {
+    return static_cast<int>(_festivalService->GetFestivalRankRanges(_festivalService->FestivalId()).size());
 }
 
 void Leaderboard::CreateListOfLeaderboardItem(std::span<const PlayerBoardData> items, bool showReward, bool isTop) {
@@ -81,12 +116,16 @@ void Leaderboard::CreateListOfLeaderboardItem(std::span<const PlayerBoardData> i
         if (!isTop && entry.Rank() < TOP_PLACES) {
             continue;
         }
-        const bool isMe = entry.UserId() == playerId;
-        LeaderboardItem& item = _items.Add(*_pool, _scrollView->Content());
-        item.SetUI(entry, showReward, isMe);
-        if (isMe) {
-            _ownItem = &item;
-        }
+        AddRow(entry, showReward, playerId);
+    }
+}
+
+void Leaderboard::AddRow(const PlayerBoardData& entry, bool showReward, const std::string& playerId) {
+    const bool isMe = entry.UserId() == playerId;
+    LeaderboardItem& item = _items.Add(*_pool, _scrollView->Content());
+    item.SetUI(entry, showReward, isMe);
+    if (isMe) {
+        _ownItem = &item;
     }
 }
 

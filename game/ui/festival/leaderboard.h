@@ -39,6 +39,12 @@ private:
     void RequestTopLeaderboardDone();
     void RequestPlayerLeaderboardDone();
     void CreateListOfLeaderboardItem(std::span<const PlayerBoardData> items, bool showReward, bool isTop);
+    void AddRow(const PlayerBoardData& entry, bool showReward, const std::string& playerId);
+    /// The range of ranks that pays the player of that row; past the festival's ranges for those who win nothing.
+    int RankIndexOf(const PlayerBoardData& entry, const std::string& playerId) const;
+    int PlayersRankIndex() const;
+    /// The index just past the festival's ranges.
+    int Unranked() const;
     void ReturnRows();
 
     ILeaderboardService* _leaderboardService = nullptr;

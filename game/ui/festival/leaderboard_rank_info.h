@@ -8,16 +8,16 @@
 namespace Pellory {
 
 class IFestivalService;
-class ILeaderboardService;
 class IUserInterfaceService;
 
-/// The row below the podium that names the player's range of ranks and its prize.
+/// The header over the rows of one range of ranks below the podium: the range and what each of its players wins.
 class LeaderboardRankInfo final : public Behaviour {
 public:
     static constexpr std::string_view POOL_NAME = "LeaderboardRankInfo";
 
-    void SetUI(const ILeaderboardService& leaderboardService, const IFestivalService& festivalService,
-               const IUserInterfaceService& userInterfaceService);
+    /// An index past the festival's ranges stands for the players who win nothing.
+    void SetUI(const IFestivalService& festivalService, const IUserInterfaceService& userInterfaceService,
+               int rankIndex, bool holdsPlayer);
 
 private:
     void Configure(const JsonView& settings) override;

@@ -35,6 +35,9 @@ void HeroSlot::Configure(const JsonView& settings) {
     _unlockWithGemPanel = Part("unlockWithGemPanel");
     _unlockWithAdPanel = Part("unlockWithAdPanel");
     _warningPanel = Part("warningPanel");
+    _needsStaff = Part("needsStaff");
+    _needsChefLabel = Part("needsStaff/chef");
+    _needsWaiterLabel = Part("needsStaff/staff");
     _unlockAnimation = Part<Animation>();
 }
 
@@ -76,13 +79,21 @@ void HeroSlot::Refresh() {
     _heroSelectButton->SetActive(_state != EHeroSlotState::Hidden);
     if (_state == EHeroSlotState::ReadyToUse && ShowRemainingTime()) {
         _heroIconImage->SetSprite(_chestService->GetSpriteIcon(_heroService->GetActiveHeroName(_slotIndex)));
+        _heroIconImage->SetGreyscale(false);
     } else {
         ShowVacant();
     }
     _lockPanel->SetActive(_state == EHeroSlotState::LevelNotEnough);
     _unlockWithGemPanel->SetActive(_state == EHeroSlotState::UnlockWithGem);
     _unlockWithAdPanel->SetActive(_state == EHeroSlotState::UnlockWithAd);
-    _warningPanel->SetActive(_state == EHeroSlotState::ReadyButNotEnoughChef);
+    const bool lacksStaff = _state == EHeroSlotState::ReadyButNotEnoughChef;
+    _warningPanel->SetActive(lacksStaff);
+    _needsStaff->SetActive(lacksStaff);
+    if (lacksStaff) {
+        const bool needsChef = NeedsChef();
+        _needsChefLabel->SetActive(needsChef);
+        _needsWaiterLabel->SetActive(!needsChef);
+    }
 }
 
 void HeroSlot::RefreshBadge() {
@@ -94,8 +105,11 @@ void HeroSlot::RefreshBadge() {
 }
 
 void HeroSlot::ShowVacant() {
-    const bool canAdd = _state == EHeroSlotState::ReadyToUse && _heroService->CanAddHero();
+    // A slot that is paid for is open, even while it waits for the staff to carry its hero: it shows no padlock.
+    const bool isBought = _state == EHeroSlotState::ReadyToUse || _state == EHeroSlotState::ReadyButNotEnoughChef;
+    const bool canAdd = isBought && _heroService->CanAddHero();
     _heroIconImage->SetSprite(canAdd ? _addHeroSprite : _heroNotUnlockedSprite);
+    _heroIconImage->SetGreyscale(_state == EHeroSlotState::ReadyButNotEnoughChef);
     _heroTimeFillerImage->SetFillAmount(0.0f);
 }
 
@@ -153,12 +167,10 @@ void HeroSlot::OnSelectClicked() {
         case EHeroSlotState::LevelNotEnough:
             ExplainLock();
             break;
-        case EHeroSlotState::ReadyButNotEnoughChef: {
-            const RetaurantConfiguration* level = _levelService->CurrentLevelConfigurationData();
-            ToastExtension::ShowLocalizedToast(
-                *_toast, level && level->HaveChef() ? LocalizeKey::AddMoreChef : LocalizeKey::AddMoreWaiter);
+        case EHeroSlotState::ReadyButNotEnoughChef:
+            ToastExtension::ShowLocalizedToast(*_toast,
+                                               NeedsChef() ? LocalizeKey::AddMoreChef : LocalizeKey::AddMoreWaiter);
             break;
-        }
         case EHeroSlotState::Hidden:
             break;
     }
@@ -176,6 +188,11 @@ void HeroSlot::ExplainLock() const {
     _toast->ShowToast(
         ReplaceAll(_localize->GetTermTranslation(LocalizeKey::UnlockLevelX), "{Value}", std::to_string(levelIndex + 1)),
         ToastExtension::TOAST_SECONDS);
+}
+
+bool HeroSlot::NeedsChef() const {
+    const RetaurantConfiguration* level = _levelService->CurrentLevelConfigurationData();
+    return level && level->HaveChef();
 }
 
 } // namespace Pellory

@@ -47,6 +47,8 @@ private:
     void PlayUnlockAnimation(int slotIndex);
     void OnSelectClicked();
     void ExplainLock() const;
+    /// What a bought slot waits for before it takes a hero: a chef where the kitchen has chefs, else a waiter.
+    bool NeedsChef() const;
 
     int _slotIndex = 0;
     Image* _heroIconImage = nullptr;
@@ -58,6 +60,9 @@ private:
     SceneObject* _unlockWithGemPanel = nullptr;
     SceneObject* _unlockWithAdPanel = nullptr;
     SceneObject* _warningPanel = nullptr;
+    SceneObject* _needsStaff = nullptr;
+    SceneObject* _needsChefLabel = nullptr;
+    SceneObject* _needsWaiterLabel = nullptr;
     Animation* _unlockAnimation = nullptr;
 
     IHeroService* _heroService = nullptr;

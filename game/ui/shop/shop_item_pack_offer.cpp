@@ -37,9 +37,11 @@ void ShopItemPackOfferBase::OnClose() {
 }
 
 void ShopItemPackOfferBase::UpdateTimer() {
-    // The time may run out, and the price go up, while the player is looking.
     if (const bool isTimed = _packOffersService->CanShowPackTimer(_offerType); isTimed != _timer->IsActiveSelf()) {
         _timer->SetActive(isTimed);
+    }
+    // The time may run out, and the price go up a moment later, while the player is looking.
+    if (ShopService().GetShopItemSkuByName(PackName()) != Sku()) {
         RefreshPrice();
     }
     _timerLabel->SetText(Utility::CustomTimerFormat(_packOffersService->GetRemainingTime(_offerType)));

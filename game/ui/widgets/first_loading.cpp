@@ -48,8 +48,10 @@ void FirstLoading::LoadLevelDone() {
 void FirstLoading::Update() {
     _currentValue = std::min(_currentValue + PERCENT_PER_SECOND * DeltaTime(), static_cast<float>(_targetValue));
     _loadingBar->SetFillAmount(_currentValue / FULL);
-    _loadingPercent->SetText(ReplaceAll(_percentText, PERCENT_VALUE,
-                                        fmt::format("{:0{}}", std::lround(_currentValue), PERCENT_FORMAT.size())));
+    if (!_percentText.empty()) {
+        _loadingPercent->SetText(ReplaceAll(_percentText, PERCENT_VALUE,
+                                            fmt::format("{:0{}}", std::lround(_currentValue), PERCENT_FORMAT.size())));
+    }
     if (_currentValue >= FULL) {
         _targetValue = FINISHED;
         SetUpdating(false);

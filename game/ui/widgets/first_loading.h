@@ -34,7 +34,8 @@ private:
     Label* _loadingPercent = nullptr;
     Image* _loadingBar = nullptr;
     Label* _loadingLabel = nullptr;
-    std::string _percentText = "{Value}%";
+    /// Empty until the language is known: the number shows only in the words of the language.
+    std::string _percentText;
     int _targetValue = 15;
     float _currentValue = 0.0f;
     Action<> _onLoadingDone;
