@@ -101,6 +101,24 @@ TEST_F(AdvertiseTest, WithNoFillLoadsAreRetriedAfterAPauseThatGrowsUntilTheNetwo
     EXPECT_GE(network.LoadCount() - loads, 2) << "a success starts the pauses again from the shortest";
 }
 
+TEST_F(AdvertiseTest, WithNoFillAnywhereEveryAskWaitsOutThePause) {
+    Stop();
+    Launch();
+    Platform().ads.SetFailsToLoad(true);
+    AwaitStart();
+    ASSERT_TRUE(IsOpen("MainMenuScreen")) << "its boost button asks for an ad while none is loaded";
+    const int first = Platform().ads.LoadCount();
+    Wait(600);
+    const int inTenMinutes = Platform().ads.LoadCount() - first;
+    Wait(3000);
+    const int inTheNextFifty = Platform().ads.LoadCount() - first - inTenMinutes;
+    // The three placements together, after 2, 4, 8 ... seconds, and every two minutes from 126 s on.
+    EXPECT_GE(inTenMinutes, 3 * 7);
+    EXPECT_LE(inTenMinutes, 3 * 10);
+    EXPECT_GE(inTheNextFifty, 3 * 24);
+    EXPECT_LE(inTheNextFifty, 3 * 26);
+}
+
 TEST_F(AdvertiseTest, WithoutAdsTheRewardIsFreeForGood) {
     Ads().SetNoAds();
     Restart();

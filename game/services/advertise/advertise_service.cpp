@@ -206,6 +206,10 @@ void AdvertiseService::RequestAdIfOnline() {
 }
 
 void AdvertiseService::FillPlaces() {
+    // Whoever asks, a load after a failure waits out the pause; RetryWhenDue asks once it is over.
+    if (_retryAt) {
+        return;
+    }
     for (auto& place : _places) {
         if (place.IsAdAvailable()) {
             return;
