@@ -99,6 +99,20 @@ TEST_F(AdvertiseTest, WithNoFillLoadsAreRetriedAfterAPauseThatGrowsUntilTheNetwo
     loads = network.LoadCount();
     Wait(10);
     EXPECT_GE(network.LoadCount() - loads, 2) << "a success starts the pauses again from the shortest";
+
+    // The same with the network up all along, which would reset the pauses by itself.
+    Wait(600);
+    Platform().ads.SetFailsToLoad(false);
+    loads = network.LoadCount();
+    WaitUntil([&] { return network.LoadCount() > loads; }, 130);
+    Wait(0.1);
+    Platform().ads.SetFailsToLoad(true);
+    ShowAd();
+    Wait(3.5);
+    ASSERT_EQ(rewards, 3);
+    loads = network.LoadCount();
+    Wait(10);
+    EXPECT_GE(network.LoadCount() - loads, 2) << "a load starts the pauses again from the shortest";
 }
 
 TEST_F(AdvertiseTest, WithNoFillAnywhereEveryAskWaitsOutThePause) {
