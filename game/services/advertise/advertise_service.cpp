@@ -51,7 +51,8 @@ bool AdvertiseService::IsNoAds() const {
 }
 
 bool AdvertiseService::IsAdAvailable() const {
-    return IsNoAds() || _advertise.IsAnyVideoAdExist();
+    // A loaded ad cannot be shown offline: saying that it can would leave the tap that asked for it unanswered.
+    return IsNoAds() || (_engine.IsNetworkReachable() && _advertise.IsAnyVideoAdExist());
 }
 
 bool AdvertiseService::IsInterstitialAvailable() const {
