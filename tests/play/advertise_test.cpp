@@ -131,6 +131,11 @@ TEST_F(AdvertiseTest, WithNoFillAnywhereEveryAskWaitsOutThePause) {
     EXPECT_LE(inTenMinutes, 3 * 10);
     EXPECT_GE(inTheNextFifty, 3 * 24);
     EXPECT_LE(inTheNextFifty, 3 * 26);
+
+    const int beforeComingBack = Platform().ads.LoadCount();
+    Away(TimeSpan::FromHours(1));
+    Wait(0.5);
+    EXPECT_EQ(Platform().ads.LoadCount() - beforeComingBack, 3) << "coming back asks at once, and once";
 }
 
 TEST_F(AdvertiseTest, WithoutAdsTheRewardIsFreeForGood) {

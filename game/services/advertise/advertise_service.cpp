@@ -195,7 +195,14 @@ void AdvertiseService::RetryWhenDue() {
 }
 
 void AdvertiseService::OnApplicationStateChange(bool isFocused) {
-    if (isFocused) {
+    if (!isFocused) {
+        return;
+    }
+    if (_retryAt) {
+        // Back from elsewhere, the player may want an ad at once: the pending retry is made now, and its failure still
+        // lengthens the pause.
+        _retryAt = std::min(*_retryAt, _engine.Time().unscaledElapsed);
+    } else {
         FillPlaces();
     }
 }
