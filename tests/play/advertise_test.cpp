@@ -99,6 +99,43 @@ TEST_F(AdvertiseTest, WithNoFillLoadsAreRetriedAfterAPauseThatGrowsUntilTheNetwo
     loads = network.LoadCount();
     Wait(10);
     EXPECT_GE(network.LoadCount() - loads, 2) << "a success starts the pauses again from the shortest";
+
+    // The same with the network up all along, which would reset the pauses by itself.
+    Wait(600);
+    Platform().ads.SetFailsToLoad(false);
+    loads = network.LoadCount();
+    WaitUntil([&] { return network.LoadCount() > loads; }, 130);
+    Wait(0.1);
+    Platform().ads.SetFailsToLoad(true);
+    ShowAd();
+    Wait(3.5);
+    ASSERT_EQ(rewards, 3);
+    loads = network.LoadCount();
+    Wait(10);
+    EXPECT_GE(network.LoadCount() - loads, 2) << "a load starts the pauses again from the shortest";
+}
+
+TEST_F(AdvertiseTest, WithNoFillAnywhereEveryAskWaitsOutThePause) {
+    Stop();
+    Launch();
+    Platform().ads.SetFailsToLoad(true);
+    AwaitStart();
+    ASSERT_TRUE(IsOpen("MainMenuScreen")) << "its boost button asks for an ad while none is loaded";
+    const int first = Platform().ads.LoadCount();
+    Wait(600);
+    const int inTenMinutes = Platform().ads.LoadCount() - first;
+    Wait(3000);
+    const int inTheNextFifty = Platform().ads.LoadCount() - first - inTenMinutes;
+    // The three placements together, after 2, 4, 8 ... seconds, and every two minutes from 126 s on.
+    EXPECT_GE(inTenMinutes, 3 * 7);
+    EXPECT_LE(inTenMinutes, 3 * 10);
+    EXPECT_GE(inTheNextFifty, 3 * 24);
+    EXPECT_LE(inTheNextFifty, 3 * 26);
+
+    const int beforeComingBack = Platform().ads.LoadCount();
+    Away(TimeSpan::FromHours(1));
+    Wait(0.5);
+    EXPECT_EQ(Platform().ads.LoadCount() - beforeComingBack, 3) << "coming back asks at once, and once";
 }
 
 TEST_F(AdvertiseTest, WithoutAdsTheRewardIsFreeForGood) {

@@ -128,6 +128,59 @@ TEST_F(FestivalServicesTest, WithNoFestivalHeldTheBackendIsAskedAgainOnComingBac
     EXPECT_EQ(fetches(), fetchesWhileHeld);
 }
 
+TEST_F(FestivalServicesTest, WithNoFestivalToHoldTheBackendIsAskedAtAPaceWhateverTheDevicesClock) {
+    expectsErrors = true;
+    const DateTime start = GetEngine().Clock().UtcNow();
+    const std::string over = fmt::format(
+        R"({{"id": "over", "name": "over", "leaderboardId": "over", "headBundleName": "RedHead",
+             "bodyBundleName": "Resturant_01", "startDate": {}, "endDate": {}, "resultDate": {}}})",
+        (start - TimeSpan::FromHours(3)).Pack(), (start - TimeSpan::FromHours(2)).Pack(),
+        (start - TimeSpan::FromHours(2)).Pack());
+    constexpr std::string_view unreadable = "{not a festival";
+    // How far the device's clock is set once the server's is known, and the least and most asked in the time after:
+    // every 300 s after a good answer, after a pause that doubles after a bad one. Each bad answer logs one error.
+    const std::vector<std::tuple<std::string_view, TimeSpan, TimeSpan, int, int>> cases = {
+        {over, TimeSpan::FromHours(-1), TimeSpan::FromMinutes(10), 1, 2},
+        {over, TimeSpan::FromHours(1), TimeSpan::FromMinutes(10), 1, 2},
+        {over, TimeSpan(), TimeSpan::FromHours(1), 11, 12},
+        {unreadable, TimeSpan::FromHours(-1), TimeSpan::FromMinutes(10), 1, 1},
+        {unreadable, TimeSpan(), TimeSpan::FromHours(1), 2, 3},
+    };
+    for (const auto& [definition, clockSet, span, leastFetches, mostFetches] : cases) {
+        Platform().backend.Store().PublishTitleData("FestivalProd", definition);
+        WaitUntil([&] { return Get<ITimeService>().HasRemoteTime(); });
+        Away(clockSet);
+        Wait(1);
+        ASSERT_EQ(Get<ITimeService>().UtcNow() - GetEngine().Clock().UtcNow() > TimeSpan::FromMinutes(59),
+                  clockSet < TimeSpan());
+        const int fetches = Platform().backend.CallCount(EBackendCall::GetTitleData);
+        const int errors = Session().ErrorCount();
+        Wait(span.TotalSeconds());
+        const int asked = Platform().backend.CallCount(EBackendCall::GetTitleData) - fetches;
+        EXPECT_GE(asked, leastFetches) << definition << " " << clockSet.TotalHours();
+        EXPECT_LE(asked, mostFetches) << definition << " " << clockSet.TotalHours();
+        EXPECT_EQ(Session().ErrorCount() - errors, definition == unreadable ? asked : 0);
+        EXPECT_FALSE(Festival().HasFestival());
+        Restart();
+    }
+}
+
+TEST_F(FestivalServicesTest, AFestivalAnnouncedWhileOfflineIsFetchedAsSoonAsTheNetworkIsBack) {
+    WaitUntil([&] { return Get<ITimeService>().HasRemoteTime(); });
+    const DateTime now = GetEngine().Clock().UtcNow();
+    Platform().backend.Store().PublishTitleData(
+        "FestivalProd",
+        fmt::format(R"({{"id": "next", "name": "next", "leaderboardId": "next",
+                                        "headBundleName": "RedHead", "bodyBundleName": "Resturant_01",
+                                        "startDate": {}, "endDate": {}, "resultDate": {}}})",
+                    now.Pack(), (now + TimeSpan::FromDays(2)).Pack(), (now + TimeSpan::FromDays(3)).Pack()));
+    Run("network off");
+    Wait(3750);
+    Run("network on");
+    Wait(10);
+    EXPECT_EQ(Festival().CurrentFestivalId(), "next");
+}
+
 TEST_F(FestivalServicesTest, TheNextFestivalStartsOnceAndWithItsOwnPicturesWhileTheLastIsHeld) {
     Publish("one");
     EXPECT_EQ(Festival().FestivalState(), EFestivalState::Active);

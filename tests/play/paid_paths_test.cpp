@@ -85,6 +85,28 @@ TEST_F(PaidPathsTest, AnAdRowWaitsForTheRowsBeforeItAndNeedsTheWholeAd) {
                                    HasSubstr("Lvl2_UpgradeMenu_Rewarded")));
 }
 
+TEST_F(PaidPathsTest, AnAdButtonTappedAfterTheNetworkWentSaysThatNoAdIsReady) {
+    OpenUpgradeList();
+    BuyFirstRow();
+    const std::string noAd = Get<ILocalize>().GetTermTranslation("Ad_Not_Available");
+    ASSERT_TRUE(Get<IAdvertiseService>().IsAdAvailable());
+    Run("network off");
+    for (const char* button : {"1/upgradeWithAdvButton", "2xButton"}) {
+        SCOPED_TRACE(button);
+        Wait(3);
+        Tap(button);
+        Wait(0.5);
+        EXPECT_TRUE(Shows(noAd));
+        EXPECT_FALSE(CanTap("AdCard/closeButton"));
+        Run("back");
+    }
+    EXPECT_FALSE(IsBought(1));
+
+    Run("network on");
+    Tap("2xButton");
+    EXPECT_TRUE(CanTap("AdCard/closeButton")) << "the ad loaded before is still there";
+}
+
 TEST_F(PaidPathsTest, WithoutExtraAdsTheSameRowCostsGems) {
     SetRemoteValues(R"({"focus_on_progression": 1})");
     OpenUpgradeList();

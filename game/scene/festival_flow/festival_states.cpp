@@ -1,5 +1,7 @@
 #include "game/scene/festival_flow/festival_states.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "framework/presentation/analytic/analytic_extension.h"
@@ -8,6 +10,7 @@
 #include "game/data/keys/analytic_keys.h"
 #include "game/data/keys/localize_key.h"
 #include "game/data/keys/sprite_collection_key.h"
+#include "game/services/abstraction/i_app_service.h"
 #include "game/services/abstraction/i_authentication_service.h"
 #include "game/services/abstraction/i_festival_service.h"
 #include "game/services/abstraction/i_idle_income_service.h"
@@ -22,11 +25,13 @@ namespace Pellory {
 namespace {
 
 constexpr TimeSpan FETCH_FESTIVAL_INTERVAL = TimeSpan::FromSeconds(300);
+/// An answer that could not be used is likely to be the same again: each one in a row doubles the pause, up to this.
+constexpr TimeSpan LONGEST_RETRY_PAUSE = TimeSpan::FromHours(1);
 
 } // namespace
 
 FestivalIdleState::FestivalIdleState(const FestivalFlowServices& services)
-    : FestivalFlowState(services), _targetTime(services.engine->Clock().UtcNow()) {
+    : FestivalFlowState(services), _targetTime(DateTime::MinValue()), _retryPause(FETCH_FESTIVAL_INTERVAL) {
     ListenToEvent<EEventType::OnApplicationStateChange>(*services.event,
                                                         {this, &FestivalIdleState::OnApplicationStateChange});
 }
@@ -44,7 +49,8 @@ void FestivalIdleState::OnStateUpdate() {
             festival.ClearFestivalLevelData();
         }
     }
-    if (!_isFetching && _targetTime < _services.gameClock->UtcNow()) {
+    // Offline the answer is known; the first frame back online asks, if it is due.
+    if (!_isFetching && _targetTime < _services.gameClock->UtcNow() && _services.app->IsInternetAvailable()) {
         _isFetching = true;
         _services.resources->FetchFestivalData({this, &FestivalIdleState::ReceiveFestivalData});
     }
@@ -52,12 +58,18 @@ void FestivalIdleState::OnStateUpdate() {
 
 void FestivalIdleState::ReceiveFestivalData(const FestivalSessionData& session, EResourceFetchState state) {
     _isFetching = false;
+    // Every deadline here is on the game clock, which the festival's dates are compared with: once the device runs
+    // behind the server, a deadline on the device's clock would always be past.
+    const DateTime now = _services.gameClock->UtcNow();
     if (state != EResourceFetchState::Success || !_services.gameClock->IsTimeValid()) {
-        _targetTime = _services.engine->Clock().UtcNow() + FETCH_FESTIVAL_INTERVAL;
+        _targetTime = now + _retryPause;
+        if (state != EResourceFetchState::NoInternet) {
+            _retryPause = std::min(TimeSpan::FromSeconds(_retryPause.TotalSeconds() * 2), LONGEST_RETRY_PAUSE);
+        }
         return;
     }
+    _retryPause = FETCH_FESTIVAL_INTERVAL;
     IFestivalService& festival = *_services.festival;
-    const DateTime now = _services.gameClock->UtcNow();
     if (session.id != festival.EndFestivalId() && session.endDate > now && CanOverrideRunningFestivalData(session)) {
         Log::Info("set festival data");
         BroadcastEvent<EEventType::OnReceiveFestivalData>(*_services.event, session);
@@ -67,9 +79,8 @@ void FestivalIdleState::ReceiveFestivalData(const FestivalSessionData& session, 
     }
     // The held festival is not fetched again; once it has ended the backend announces the next. A backend that still
     // serves an ended one, or none, is asked again later, and at once when the player comes back.
-    _targetTime = festival.HasFestival() && festival.EndDate() > now
-                      ? festival.EndDate()
-                      : _services.engine->Clock().UtcNow() + FETCH_FESTIVAL_INTERVAL;
+    _targetTime =
+        festival.HasFestival() && festival.EndDate() > now ? festival.EndDate() : now + FETCH_FESTIVAL_INTERVAL;
 }
 
 void FestivalIdleState::OnApplicationStateChange(bool hasFocus) {

@@ -34,8 +34,10 @@ private:
     bool CanOverrideRunningFestivalData(const FestivalSessionData& session) const;
     void OnApplicationStateChange(bool hasFocus);
 
-    /// No fetch is made before this. A good answer serves until the festival it gave has ended.
+    /// No fetch is made before this, on the game clock. A good answer serves until the festival it gave has ended.
     DateTime _targetTime;
+    /// Before asking again after an answer that could not be used.
+    TimeSpan _retryPause;
     bool _isFetching = false;
 };
 

@@ -51,7 +51,8 @@ bool AdvertiseService::IsNoAds() const {
 }
 
 bool AdvertiseService::IsAdAvailable() const {
-    return IsNoAds() || _advertise.IsAnyVideoAdExist();
+    // A loaded ad cannot be shown offline: saying that it can would leave the tap that asked for it unanswered.
+    return IsNoAds() || (_engine.IsNetworkReachable() && _advertise.IsAnyVideoAdExist());
 }
 
 bool AdvertiseService::IsInterstitialAvailable() const {
@@ -194,7 +195,14 @@ void AdvertiseService::RetryWhenDue() {
 }
 
 void AdvertiseService::OnApplicationStateChange(bool isFocused) {
-    if (isFocused) {
+    if (!isFocused) {
+        return;
+    }
+    if (_retryAt) {
+        // Back from elsewhere, the player may want an ad at once: the pending retry is made now, and its failure still
+        // lengthens the pause.
+        _retryAt = std::min(*_retryAt, _engine.Time().unscaledElapsed);
+    } else {
         FillPlaces();
     }
 }
@@ -206,6 +214,10 @@ void AdvertiseService::RequestAdIfOnline() {
 }
 
 void AdvertiseService::FillPlaces() {
+    // Whoever asks, a load after a failure waits out the pause; RetryWhenDue asks once it is over.
+    if (_retryAt) {
+        return;
+    }
     for (auto& place : _places) {
         if (place.IsAdAvailable()) {
             return;
