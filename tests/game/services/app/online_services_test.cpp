@@ -1,3 +1,7 @@
+#include <cfloat>
+#include <climits>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
@@ -153,6 +157,47 @@ TEST_F(OnlineServicesTest, PublishedValuesOverrideTheDefaults) {
     RegainFocus();
     EXPECT_EQ(remote.GetFloatValue("speed"), 3.0f) << "a failed fetch does not block the next";
     EXPECT_EQ(remote.GetJsonValue("level"), R"({"a":1})");
+}
+
+TEST_F(OnlineServicesTest, AValueThatMustBeAboveZeroIsCheckedAsItIsRead) {
+    // The packaged values are 10, 1, 0.1 and 2; the first two are read as whole numbers.
+    const RemoteConfigData defaults({{"PowerUp2xTime", 10},
+                                     {"CoinTimeWrapFactor", 1},
+                                     {"PersecIncomeFactor", 0.1f},
+                                     {"InvestorSpeedOfferWorkerMulti", 2}});
+    struct Case {
+        const char* published;
+        int whole;
+        float real;
+    };
+    const Case cases[] = {{"0", 0, 0},  {"0.5", 0, 0.5f},   {"1e-50", 0, 0},
+                          {"-1", 0, 0}, {R"("NaN")", 0, 0}, {"1e300", INT_MAX, FLT_MAX},
+                          {"3", 3, 3}};
+    auto& remote = Get<IRemoteService>();
+    bool isSetUp = false;
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.published);
+        DataDir().Write("remote_config.json",
+                        fmt::format(R"({{"PowerUp2xTime": {0}, "CoinTimeWrapFactor": {0}, "PersecIncomeFactor": {0},
+                                        "InvestorSpeedOfferWorkerMulti": {0}}})",
+                                    one.published));
+        const Log::Capture log;
+        if (std::exchange(isSetUp, true)) {
+            RegainFocus();
+        } else {
+            Await(remote.SetupRemoteConfig({defaults}));
+            Step(0.2);
+        }
+        // Zero stands for the packaged value, which each key must fall back to, once.
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(remote.GetIntValue("PowerUp2xTime"), one.whole != 0 ? one.whole : 10);
+            EXPECT_EQ(remote.GetIntValue("CoinTimeWrapFactor"), one.whole != 0 ? one.whole : 1);
+            EXPECT_EQ(remote.GetFloatValue("PersecIncomeFactor"), one.real != 0 ? one.real : 0.1f);
+            EXPECT_EQ(remote.GetFloatValue("InvestorSpeedOfferWorkerMulti"), one.real != 0 ? one.real : 2.0f);
+        }
+        const std::size_t fallbacks = (one.whole == 0 ? 2 : 0) + (one.real == 0 ? 2 : 0);
+        EXPECT_EQ(log.Lines().size(), fallbacks) << ::testing::PrintToString(log.Lines());
+    }
 }
 
 TEST_F(OnlineServicesTest, ADefaultGivenTwiceFailsTheSetUp) {
