@@ -121,6 +121,18 @@ TEST_F(HudTest, TheBoostNeedsTheWholeAdAndStacksWithTheInvestors) {
     EXPECT_TRUE(Shows("X10"));
 }
 
+TEST_F(HudTest, TheBoostKeepsItsTimeLeftWhenTheClockIsSetBack) {
+    StartIn(2);
+    Tap("2xButton");
+    WatchAd();
+    Wait(6 * 60 + 37);
+    ASSERT_THAT(Texts(), ::testing::Contains(::testing::StartsWith("03:2")));
+    Away(-TimeSpan::FromHours(3));
+    Wait(0.5);
+    EXPECT_THAT(Texts(), ::testing::Contains(::testing::StartsWith("03:2")));
+    EXPECT_EQ(Get<IDecorationService>().Get2XBoosterCoefficient(), 2.0f);
+}
+
 TEST_F(HudTest, TheHeaderShowsTheInvestorsFactorThatTheWalletApplies) {
     DataDir().Write("remote_config.json", R"({"InvestorIncomeOfferEffect": 3})");
     StartIn(2);

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "game/data/common/event_extension.h"
+#include "game/data/common/utility.h"
 #include "game/data/config/game_settings.h"
 #include "game/data/models/time_data_model.h"
 #include "game/services/abstraction/i_app_service.h"
@@ -61,7 +62,7 @@ DateTime TimeService::FestivalIdleCoin() const {
     return Model().FestivalIdleDate();
 }
 
-TimeSpan TimeService::RemainTime(std::string_view key) const {
+TimeSpan TimeService::RemainTime(std::string_view key) {
     if (key.empty()) {
         return TimeSpan();
     }
@@ -74,6 +75,17 @@ TimeSpan TimeService::RemainTime(std::string_view key) const {
         model.SetAsChange();
     }
     return remaining;
+}
+
+TimeSpan TimeService::RemainTimeUpTo(std::string_view key, TimeSpan longest) {
+    const TimeSpan remaining = RemainTime(key);
+    if (remaining <= longest || !_time.UpdateTime(key, longest)) {
+        return remaining;
+    }
+    Log::Info("The timer {} had {} left of at most {}; it is pulled in", key, Utility::CustomTimerFormat(remaining),
+              Utility::CustomTimerFormat(longest));
+    Model().SetAsChange();
+    return _time.TimeOffset(key);
 }
 
 bool TimeService::StartTime(std::string_view key, TimeSpan offset) {

@@ -101,6 +101,40 @@ TEST_F(OnlineServicesTest, ADeadlinePulledInByAnEarlierClockStaysPulledInAcrossA
     EXPECT_EQ(std::lround(Get<ITimeService>().RemainTime("boost").TotalMinutes()), 20);
 }
 
+TEST_F(OnlineServicesTest, AClockSetBackDuringPlayKeepsWhatWasLeftAcrossARestart) {
+    EXPECT_TRUE(Get<ITimeService>().StartTime("boost", TimeSpan::FromMinutes(10)));
+    Clock().Advance(TimeSpan::FromSeconds(6 * 60 + 37));
+    EXPECT_EQ(Get<ITimeService>().RemainTime("boost"), TimeSpan::FromSeconds(3 * 60 + 23));
+    Clock().Advance(-TimeSpan::FromHours(3));
+    EXPECT_EQ(Get<ITimeService>().RemainTime("boost"), TimeSpan::FromSeconds(3 * 60 + 23));
+    Restart();
+    EXPECT_EQ(std::lround(Get<ITimeService>().RemainTime("boost").TotalSeconds()), 3 * 60 + 23);
+}
+
+TEST_F(OnlineServicesTest, ATimerOfAKnownLengthIsPulledInToItAndSavedSo) {
+    struct Case {
+        const char* key;
+        TimeSpan left;
+        TimeSpan longest;
+    };
+    const Case cases[] = {{"boost", TimeSpan::FromSeconds(3 * 3600 + 11 * 60 + 13), TimeSpan::FromMinutes(30)},
+                          {"offer", TimeSpan::FromSeconds(51 * 3600 + 4 * 60 + 31), TimeSpan::FromHours(48)},
+                          {"chest", TimeSpan::FromMinutes(20), TimeSpan::FromHours(3)}};
+    auto* time = &Get<ITimeService>();
+    for (const Case& one : cases) {
+        time->UpdateTime(one.key, one.left);
+        EXPECT_EQ(time->RemainTimeUpTo(one.key, one.longest), std::min(one.left, one.longest)) << one.key;
+    }
+    EXPECT_EQ(time->RemainTimeUpTo("unknown", TimeSpan::FromMinutes(1)), TimeSpan::FromSeconds(-1));
+    Restart();
+    time = &Get<ITimeService>();
+    for (const Case& one : cases) {
+        EXPECT_EQ(std::lround(time->RemainTime(one.key).TotalSeconds()),
+                  std::lround(std::min(one.left, one.longest).TotalSeconds()))
+            << one.key;
+    }
+}
+
 TEST_F(OnlineServicesTest, TheFestivalIdleDateAloneIsWorthASave) {
     Restart();
     const DateTime stamp = Clock().UtcNow();
