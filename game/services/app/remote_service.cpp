@@ -27,12 +27,14 @@ IRemoteValues::Defaults CollectDefaults(const std::vector<RemoteConfigData>& rem
 }
 
 /// Values that the rules divide by, multiply a time or an income by, or take as a length of time. At zero or below, an
-/// order or a visit would never end, or a gift or a coin pack would be worth nothing.
+/// order or a visit would never end, a gift or a coin pack would be worth nothing, or the investor's boost would
+/// leave the guests paying nothing.
 constexpr std::array ABOVE_ZERO_KEYS{
     RemoteConfigKey::InvestorSpeedOfferWorkerMulti,
     RemoteConfigKey::InvestorSpeedOfferCustomerSMulti,
     RemoteConfigKey::InvestorSpeedOfferFoodmakerMulti,
     RemoteConfigKey::InvestorSpeedOfferTime,
+    RemoteConfigKey::InvestorIncomeOfferEffect,
     RemoteConfigKey::InvestorIncomeOfferTime,
     RemoteConfigKey::InvestorCoinOfferMulti,
     RemoteConfigKey::InvestorVisibleInterval,
