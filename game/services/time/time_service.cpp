@@ -136,7 +136,19 @@ void TimeService::UpdateFestivalIdelCoin(DateTime value) {
 
 void TimeService::OnModelLoaded(TimeDataModel& model) {
     _dataModel = &model;
-    model.SetMinDate(std::max(model.MinDate(), _engine.Clock().UtcNow()));
+    const DateTime now = _engine.Clock().UtcNow();
+    model.SetMinDate(std::max(model.MinDate(), now));
+    // The stamp of the last play lies ahead when the clock was set back while the game was closed. That is no time
+    // spent: each timer keeps what it had left then. The stamp comes back to now, so that the next start does not
+    // move them again; it was no absence either way.
+    if (const DateTime lastSeen = model.IdleCoinTime(); lastSeen > now && lastSeen - now < LONGEST_TIMER) {
+        for (const TimeDataItem& item : model.Items()) {
+            if (!item.Id().empty()) {
+                item.Data()->SetEndDate(item.EndDate() - (lastSeen - now));
+            }
+        }
+        model.SetIdleCoinTime(now);
+    }
     for (const TimeDataItem& item : model.Items()) {
         if (!item.Id().empty() && !_time.HasKey(item.Id())) {
             _time.MentionTime(item.Id(), item.Data());

@@ -111,6 +111,22 @@ TEST_F(OnlineServicesTest, AClockSetBackDuringPlayKeepsWhatWasLeftAcrossARestart
     EXPECT_EQ(std::lround(Get<ITimeService>().RemainTime("boost").TotalSeconds()), 3 * 60 + 23);
 }
 
+TEST_F(OnlineServicesTest, AClockSetBackWhileTheGameIsClosedKeepsWhatWasLeftAtTheLastStamp) {
+    EXPECT_TRUE(Get<ITimeService>().StartTime("boost", TimeSpan::FromMinutes(10)));
+    EXPECT_TRUE(Get<ITimeService>().StartTime("chest", TimeSpan::FromHours(3)));
+    Clock().Advance(TimeSpan::FromSeconds(6 * 60 + 37));
+    Get<ITimeService>().UpdateIdelCoin(Clock().UtcNow());
+    Restart(-TimeSpan::FromHours(3));
+    const auto secondsLeft = [this](const char* key) {
+        return std::lround(Get<ITimeService>().RemainTime(key).TotalSeconds());
+    };
+    EXPECT_EQ(secondsLeft("boost"), 3 * 60 + 23);
+    EXPECT_EQ(secondsLeft("chest"), 3 * 3600 - 6 * 60 - 37);
+    EXPECT_NEAR((Clock().UtcNow() - Get<ITimeService>().DefaultIdleCoin()).TotalSeconds(), 0, 0.5);
+    Restart(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(secondsLeft("boost"), 2 * 60 + 23) << "moved once";
+}
+
 TEST_F(OnlineServicesTest, ATimerOfAKnownLengthIsPulledInToItAndSavedSo) {
     struct Case {
         const char* key;
