@@ -15,7 +15,8 @@ public:
     DateTime DefaultIdleCoin() const override { NotImplemented(); }
     DateTime UtcNow() const override { NotImplemented(); }
     DateTime FestivalIdleCoin() const override { NotImplemented(); }
-    TimeSpan RemainTime(std::string_view) const override { NotImplemented(); }
+    TimeSpan RemainTime(std::string_view) override { NotImplemented(); }
+    TimeSpan RemainTimeUpTo(std::string_view, TimeSpan) override { NotImplemented(); }
     void RefreshTime(std::string_view, TimeSpan) override { NotImplemented(); }
     bool HasKey(std::string_view) const override { NotImplemented(); }
     void UpdateIdelCoin(DateTime) override { NotImplemented(); }

@@ -1,9 +1,9 @@
 #include "game/scene/restaurant_behaviours.h"
 
-#include "game/data/common/mesh_calculator.h"
 #include "game/scene/camera/camera_manager.h"
 #include "game/scene/environment/decoration_manager.h"
 #include "game/scene/environment/investor.h"
+#include "game/scene/environment/mesh_calculator.h"
 #include "game/scene/environment/npc_vehicle_manager.h"
 #include "game/scene/environment/tip.h"
 #include "game/scene/environment/vehicle_randomizers.h"

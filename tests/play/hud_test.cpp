@@ -121,6 +121,18 @@ TEST_F(HudTest, TheBoostNeedsTheWholeAdAndStacksWithTheInvestors) {
     EXPECT_TRUE(Shows("X10"));
 }
 
+TEST_F(HudTest, TheBoostKeepsItsTimeLeftWhenTheClockIsSetBack) {
+    StartIn(2);
+    Tap("2xButton");
+    WatchAd();
+    Wait(6 * 60 + 37);
+    ASSERT_THAT(Texts(), ::testing::Contains(::testing::StartsWith("03:2")));
+    Away(-TimeSpan::FromHours(3));
+    Wait(0.5);
+    EXPECT_THAT(Texts(), ::testing::Contains(::testing::StartsWith("03:2")));
+    EXPECT_EQ(Get<IDecorationService>().Get2XBoosterCoefficient(), 2.0f);
+}
+
 TEST_F(HudTest, TheHeaderShowsTheInvestorsFactorThatTheWalletApplies) {
     DataDir().Write("remote_config.json", R"({"InvestorIncomeOfferEffect": 3})");
     StartIn(2);
@@ -158,26 +170,32 @@ TEST_P(ZeroInvestorValuesTest, EachGiftKeepsTheRestaurantSelling) {
     }
     // The speed gift first: it is the one that used to stop every order.
     std::ranges::sort(gifts, std::greater<>(), &GiftData::GiftType);
+    // The least that one guest pays, boosts included.
+    std::optional<CurrencyCarrier> leastPaid;
+    ListenToEvent<EEventType::OnRecieveFoodCoin>(
+        Get<IEvent>(), Action<CurrencyCarrier>::Unowned(
+                           [&](CurrencyCarrier coins) { leastPaid = std::min(coins, leastPaid.value_or(coins)); }));
     const auto soldIn = [&](double seconds) {
         const int before = State().dishes;
+        leastPaid.reset();
         Wait(seconds);
-        return State().dishes - before;
+        return std::pair(State().dishes - before, leastPaid.value_or(CurrencyCarrier::Zero()));
     };
-    const int usual = soldIn(120);
+    const auto [usual, usualLeast] = soldIn(120);
     ASSERT_GT(usual, 10);
     for (const GiftData& gift : gifts) {
         SCOPED_TRACE(EnumName(gift.GiftType()));
-        const CoinCurrency coins = Wallet().CoinCount();
         OpenInvestorOffer(gift);
         Tap("watchAdButton");
         WatchAd();
         EXPECT_FALSE(IsOpen("InvenstorOfferScreen"));
-        // At the usual pace or better, boosts included.
-        EXPECT_GE(soldIn(240), usual * 2) << "usual " << usual;
+        // At the usual pace or better, and no guest paying less than the usual least: a boost never lowers a price.
+        const auto [sold, least] = soldIn(240);
+        EXPECT_GE(sold, usual * 2) << "usual " << usual;
+        EXPECT_GE(least, usualLeast * 0.99f) << least.ToString() << " against " << usualLeast.ToString();
         if (gift.GiftType() == EGiftTypes::Coin) {
             EXPECT_FALSE(gift.IsEmpty());
         }
-        EXPECT_NE(Wallet().CoinCount().ToString(), coins.ToString());
     }
 }
 

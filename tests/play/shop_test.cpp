@@ -131,6 +131,22 @@ TEST_F(CatalogueTest, EveryPackIsBoughtByTapsAndGrantedOnce) {
     EXPECT_TRUE(Rewards().GetHeroOfDayAt(5).IsPurchased());
 }
 
+TEST_F(ShopTest, CoinPacksKeepTheirWorthWhenTheirRemoteFactorsAreNotAboveZero) {
+    StartEarning();
+    const std::string sixHours = Shop().GetCoinValueOfShopItem(6).ToString();
+    ASSERT_NE(sixHours, "0");
+    // The pack's factor is read as a whole number, so 0.5 is 0; the income factor is read as a float, for which 0.5
+    // is a value and 1e-50 is 0.
+    for (const auto& [packFactor, incomeFactor] :
+         {std::pair{"0.5", "0"}, {"0", "-1"}, {"-1", "1e-50"}, {"1e-50", R"("NaN")"}}) {
+        SCOPED_TRACE(fmt::format("{} and {}", packFactor, incomeFactor));
+        DataDir().Write("remote_config.json", fmt::format(R"({{"CoinTimeWrapFactor": {}, "PersecIncomeFactor": {}}})",
+                                                          packFactor, incomeFactor));
+        Restart();
+        EXPECT_EQ(Shop().GetCoinValueOfShopItem(6).ToString(), sixHours);
+    }
+}
+
 TEST_F(ShopTest, APurchaseThatFailsChangesNothingAndSaysSo) {
     expectsErrors = true;
     const Log::Capture log;

@@ -23,6 +23,8 @@ public:
         _lengthTicks = std::max<std::int64_t>(length.Ticks(), 0);
     }
 
+    void SetEndDate(DateTime endDate) override { _end = endDate; }
+
     void Fields(Archive& archive) {
         archive("_end", _end);
         // A deadline saved before lengths were kept is written back as it was read.

@@ -23,8 +23,8 @@ public:
 
     /// Shares a deadline loaded from a save. An empty id is ignored; a repeated one throws.
     virtual void MentionTime(std::string_view id, std::shared_ptr<ITimeData> data) = 0;
-    /// The time left, negative once passed; -1 s for an unknown key.
-    virtual TimeSpan TimeOffset(std::string_view key) const = 0;
+    /// The time left, negative once passed; -1 s for an unknown key. May pull the deadline in (see `ITimeData`).
+    virtual TimeSpan TimeOffset(std::string_view key) = 0;
     /// False when the key exists.
     virtual bool AddNewTime(std::string_view key, std::shared_ptr<ITimeData> data) = 0;
     /// Sets the deadline to now plus `offset`; false for an unknown key.

@@ -15,6 +15,8 @@ public:
     /// None for a deadline saved before lengths were kept.
     virtual std::optional<TimeSpan> Length() const = 0;
     virtual void SetDeadline(DateTime endDate, TimeSpan length) = 0;
+    /// Moves the deadline and keeps its length.
+    virtual void SetEndDate(DateTime endDate) = 0;
 };
 
 } // namespace Orvane::inline TimeDomain

@@ -1,5 +1,6 @@
 #include "framework/core/time/time_system.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -37,13 +38,28 @@ void TimeSystem::MentionTime(std::string_view id, std::shared_ptr<ITimeData> dat
     }
 }
 
-TimeSpan TimeSystem::TimeOffset(std::string_view key) const {
+DateTime TimeSystem::ObservedNow() {
+    const DateTime device = _engine.Clock().UtcNow();
+    const DateTime base = BaseUtcNow();
+    if (_lastSeen && device < _lastSeen->first && base < _lastSeen->second) {
+        // The clock was set back: that is no time spent, so every deadline moves back with it. The base time may have
+        // gone back less, when it stood on the remote date; only that much counts.
+        const TimeSpan back = std::min(_lastSeen->first - device, _lastSeen->second - base);
+        for (const auto& [key, data] : _startTimeTable) {
+            data->SetEndDate(data->EndDate() - back);
+        }
+    }
+    _lastSeen.emplace(device, base);
+    return base;
+}
+
+TimeSpan TimeSystem::TimeOffset(std::string_view key) {
     const auto found = _startTimeTable.find(key);
     if (found == _startTimeTable.end()) {
         return TimeSpan::FromSeconds(-1);
     }
     ITimeData& data = *found->second;
-    const DateTime now = BaseUtcNow();
+    const DateTime now = ObservedNow();
     const std::optional<TimeSpan> length = data.Length();
     if (length && data.EndDate() - now > *length) {
         // The deadline was set by a later clock than this one. Counting down from its length from now on keeps it
@@ -62,7 +78,7 @@ bool TimeSystem::UpdateTime(std::string_view key, TimeSpan offset) {
     if (found == _startTimeTable.end()) {
         return false;
     }
-    found->second->SetDeadline(BaseUtcNow() + offset, offset);
+    found->second->SetDeadline(ObservedNow() + offset, offset);
     return true;
 }
 

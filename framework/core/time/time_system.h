@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/signal.h"
@@ -31,7 +33,7 @@ public:
     void RegisterTimeUpdateApi(IDateTimeApi& item) override;
     void OverrideMinDate(DateTime minDate) override;
     void MentionTime(std::string_view id, std::shared_ptr<ITimeData> data) override;
-    TimeSpan TimeOffset(std::string_view key) const override;
+    TimeSpan TimeOffset(std::string_view key) override;
     bool AddNewTime(std::string_view key, std::shared_ptr<ITimeData> data) override;
     bool UpdateTime(std::string_view key, TimeSpan offset) override;
     bool HasKey(std::string_view key) const override { return _startTimeTable.contains(key); }
@@ -41,6 +43,8 @@ public:
 private:
     static constexpr int DEFAULT_THRESHOLD_SECONDS = -30;
 
+    /// The base time, after keeping every deadline's time left across a device clock that has been set back.
+    DateTime ObservedNow();
     void UpdateBaseTimeDone(bool isSuccess, DateTime utc);
     void AppyNewOnlineDate(DateTime utc);
 
@@ -53,6 +57,8 @@ private:
     int _retryCount = 0;
     std::size_t _apiIndex = 0;
     DateTime _lastValidOnlineDate;
+    /// The device clock and the base time when a deadline was last measured.
+    std::optional<std::pair<DateTime, DateTime>> _lastSeen;
     Signal<ETimeUpdateState> _onTimeUpdate;
 };
 

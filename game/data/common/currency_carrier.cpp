@@ -95,9 +95,21 @@ int CurrencyCarrier::GetHashCode() const {
 }
 
 std::string CurrencyCarrier::ToString() const {
-    const double mantissa = _baseValue * (1.0 + ROUNDING_NOISE);
+    double mantissa = _baseValue;
+    int unit = _baseUnit;
+    // Arithmetic moves 999.5 up to 0.9995 of the next unit; it reads as the 999 it is, not as "0.999K".
+    if (mantissa > 0.0 && mantissa < 1.0 && unit > 0 && unit <= CurrencyUnit::MAX_UNIT) {
+        mantissa *= UNIT_SIZE;
+        --unit;
+    }
+    mantissa *= 1.0 + ROUNDING_NOISE;
+    // Noise just below a whole unit reads as that unit, so it carries: 999.9999999999K is 1M, not "1000K".
+    if (mantissa >= UNIT_SIZE && unit < CurrencyUnit::MAX_UNIT) {
+        mantissa /= UNIT_SIZE;
+        ++unit;
+    }
     const double whole = std::trunc(mantissa);
-    const std::string_view suffix = CurrencyUnit::Unit(_baseUnit);
+    const std::string_view suffix = CurrencyUnit::Unit(unit);
 
     const auto [places, scale] = whole <= 0.0   ? std::pair(3, 1000.0)
                                  : whole <= 9.0 ? std::pair(2, 100.0)

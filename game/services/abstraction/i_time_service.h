@@ -21,7 +21,10 @@ public:
     virtual DateTime FestivalIdleCoin() const = 0;
 
     /// Negative once the timer has run out; zero for an empty key and minus one second for an unknown one.
-    virtual TimeSpan RemainTime(std::string_view key) const = 0;
+    virtual TimeSpan RemainTime(std::string_view key) = 0;
+    /// The same, for a timer that is never set for longer than `longest`: a deadline further off, as a save from before
+    /// the timers kept their lengths may hold, is pulled in to now plus `longest`.
+    virtual TimeSpan RemainTimeUpTo(std::string_view key, TimeSpan longest) = 0;
     /// Changes nothing, and returns false, when the timer exists.
     virtual bool StartTime(std::string_view key, TimeSpan offset) = 0;
     /// Adds `offset` to whatever is left of the timer.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "engine/base/log.h"
@@ -25,19 +26,22 @@ IRemoteValues::Defaults CollectDefaults(const std::vector<RemoteConfigData>& rem
     return defaults;
 }
 
-/// Values that the rules divide by, multiply a time by, or take as a length of time. At zero or below, an order or a
-/// visit would never end, or a gift would be worth nothing.
+/// Values that the rules divide by, multiply a time or an income by, or take as a length of time. At zero or below, an
+/// order or a visit would never end, a gift or a coin pack would be worth nothing, or the investor's boost would
+/// leave the guests paying nothing.
 constexpr std::array ABOVE_ZERO_KEYS{
     RemoteConfigKey::InvestorSpeedOfferWorkerMulti,
     RemoteConfigKey::InvestorSpeedOfferCustomerSMulti,
     RemoteConfigKey::InvestorSpeedOfferFoodmakerMulti,
     RemoteConfigKey::InvestorSpeedOfferTime,
+    RemoteConfigKey::InvestorIncomeOfferEffect,
     RemoteConfigKey::InvestorIncomeOfferTime,
     RemoteConfigKey::InvestorCoinOfferMulti,
     RemoteConfigKey::InvestorVisibleInterval,
     RemoteConfigKey::InvestorShowInterval,
     RemoteConfigKey::PowerUp2xTime,
     RemoteConfigKey::CoinTimeWrapFactor,
+    RemoteConfigKey::PersecIncomeFactor,
 };
 
 bool MustBeAboveZero(std::string_view key) {
@@ -60,16 +64,34 @@ Task<> RemoteService::SetupRemoteConfig(std::vector<RemoteConfigData> remoteConf
         Log::Error("Error in the remote configuration: {}", error.what());
         co_return;
     }
-    _numberCache.clear();
+    ClearNumberCaches();
     FetchThenListen();
 }
 
 float RemoteService::GetFloatValue(std::string_view key) {
-    return Saturate<float>(GetNumber(key));
+    return ReadAs<float>(_floatCache, key, "");
 }
 
 int RemoteService::GetIntValue(std::string_view key) {
-    return Saturate<int>(GetNumber(key));
+    // Read as a whole number, 0.5 is 0: the check below is made on what the caller receives.
+    return ReadAs<int>(_intCache, key, "a whole number ");
+}
+
+template <class T>
+T RemoteService::ReadAs(TextMap<T>& cache, std::string_view key, std::string_view kind) {
+    if (const auto cached = cache.find(key); cached != cache.end()) {
+        return cached->second;
+    }
+    const double number = GetNumber(key);
+    T value = Saturate<T>(number);
+    // Zero would stop the staff or give things away, so a slip of the pen falls back on the packaged value. The
+    // value is cached, so this is said once for each value published.
+    if (value <= 0 && MustBeAboveZero(key)) {
+        const double fallback = PackagedValue(key);
+        Log::Warning("The remote value \"{}\" must be {}above zero, not {:g}; using {:g}", key, kind, number, fallback);
+        value = Saturate<T>(fallback);
+    }
+    return cache.emplace(key, value).first->second;
 }
 
 bool RemoteService::GetBoolValue(std::string_view key) {
@@ -106,12 +128,18 @@ Task<> RemoteService::FetchAndApplyRemoteData() {
         co_await _values.Fetch();
         const bool hasChanged = co_await _values.Activate();
         if (hasChanged) {
-            _numberCache.clear();
+            ClearNumberCaches();
         }
     } catch (const std::exception& error) {
         Log::Warning("The remote values stay as they were: {}", error.what());
     }
     _isFetching = false;
+}
+
+void RemoteService::ClearNumberCaches() {
+    _numberCache.clear();
+    _floatCache.clear();
+    _intCache.clear();
 }
 
 void RemoteService::AppStateChange(bool isFocused) {
@@ -120,22 +148,21 @@ void RemoteService::AppStateChange(bool isFocused) {
     }
 }
 
+double RemoteService::PackagedValue(std::string_view key) const {
+    const auto packaged = _defaults.find(key);
+    return packaged != _defaults.end() ? packaged->second : 0.0;
+}
+
 double RemoteService::GetNumber(std::string_view key) {
     if (const auto cached = _numberCache.find(key); cached != _numberCache.end()) {
         return cached->second;
     }
     const std::string text = _values.GetValue(key).text;
     std::optional<double> number = ParseDouble(Trim(text));
-    // Zero would stop the staff or give things away, so a slip of the pen falls back on the packaged value. The
-    // value is cached, so this is said once for each value published.
-    const bool isNumber = number && std::isfinite(*number);
-    if (!isNumber || (*number <= 0.0 && MustBeAboveZero(key))) {
-        const auto packaged = _defaults.find(key);
-        const double fallback = packaged != _defaults.end() ? packaged->second : 0.0;
-        if (!isNumber && !text.empty()) {
+    if (!number || !std::isfinite(*number)) {
+        const double fallback = PackagedValue(key);
+        if (!text.empty()) {
             Log::Warning("The remote value \"{}\" is not a number; using {:g}", key, fallback);
-        } else if (isNumber) {
-            Log::Warning("The remote value \"{}\" must be above zero, not {:g}; using {:g}", key, *number, fallback);
         }
         number = fallback;
     }

@@ -31,7 +31,13 @@ private:
     Task<> FetchThenListen();
     Task<> FetchAndApplyRemoteData();
     void AppStateChange(bool isFocused);
+    void ClearNumberCaches();
+    /// The value in the caller's type, checked as the caller will use it.
+    template <class T>
+    T ReadAs(TextMap<T>& cache, std::string_view key, std::string_view kind);
+    /// The published number, or the packaged one when what was published is no finite number.
     double GetNumber(std::string_view key);
+    double PackagedValue(std::string_view key) const;
 
     Engine& _engine;
     IEvent& _event;
@@ -39,6 +45,8 @@ private:
     IRemoteValues::Defaults _defaults;
     bool _isFetching = false;
     TextMap<double> _numberCache;
+    TextMap<float> _floatCache;
+    TextMap<int> _intCache;
     TextMap<std::string> _stringCache;
 };
 

@@ -33,7 +33,7 @@ void DecorationService::Initialization(IHeroService& heroService) {
 // The 2x boost
 
 TimeSpan DecorationService::GetPowerUp2XRemainTime() const {
-    return _timeService.RemainTime(POWER_UP_2X_TIME_KEY);
+    return _timeService.RemainTimeUpTo(POWER_UP_2X_TIME_KEY, TimeSpan::FromMinutes(POWER_UP_2X_MAX_TIME));
 }
 
 int DecorationService::ProgressPowerUp2XSeconds() const {

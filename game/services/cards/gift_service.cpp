@@ -75,7 +75,7 @@ GiftData GiftService::CoinGift(CurrencyCarrier income) const {
 }
 
 TimeSpan GiftService::FreeChestRemainTime() const {
-    return _timeService.RemainTime(FREE_CHEST_TIMER);
+    return _timeService.RemainTimeUpTo(FREE_CHEST_TIMER, FREE_CHEST_TIME);
 }
 
 bool GiftService::IsFreeChestAvailable() const {

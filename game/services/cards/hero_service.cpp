@@ -125,7 +125,10 @@ void HeroService::SelectHero(std::string_view heroName, int slotIndex) {
 }
 
 TimeSpan HeroService::GetHeroTotalTime(std::string_view heroName) const {
-    return _timeService.RemainTime(TimerKey(heroName));
+    const HeroChestCartBaseData* card = _chestService.GetHeroBaseData(heroName);
+    const std::string_view key = TimerKey(heroName);
+    return card ? _timeService.RemainTimeUpTo(key, TimeSpan::FromSeconds(card->ActiveTime() + card->CoolDownTime()))
+                : _timeService.RemainTime(key);
 }
 
 HeroStatus HeroService::GetHeroState(std::string_view heroName) const {

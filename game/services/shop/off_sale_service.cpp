@@ -36,7 +36,7 @@ void OffSaleService::AddOffSalePack(std::string_view packName) {
 
 bool OffSaleService::IsOffSalePackEnded(std::string_view packName) const {
     const std::string key = TimerKey(packName);
-    return !_timeService.HasKey(key) || TimeSpanExtension::IsEnded(_timeService.RemainTime(key));
+    return !_timeService.HasKey(key) || TimeSpanExtension::IsEnded(_timeService.RemainTimeUpTo(key, SALE_DURATION));
 }
 
 } // namespace Pellory

@@ -123,7 +123,7 @@ TimeSpan PackOffersService::GetRemainingTime(EPackOffersTypes type) const {
 }
 
 TimeSpan PackOffersService::GetRemainingTime(std::string_view offerName) const {
-    return _timeService.RemainTime(TimerKey(offerName));
+    return _timeService.RemainTimeUpTo(TimerKey(offerName), OFFER_DURATION);
 }
 
 bool PackOffersService::CanShowPackTimer(EPackOffersTypes type) const {

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "game/data/common/event_extension.h"
+#include "game/data/common/utility.h"
 #include "game/data/config/game_settings.h"
 #include "game/data/models/time_data_model.h"
 #include "game/services/abstraction/i_app_service.h"
@@ -61,7 +62,7 @@ DateTime TimeService::FestivalIdleCoin() const {
     return Model().FestivalIdleDate();
 }
 
-TimeSpan TimeService::RemainTime(std::string_view key) const {
+TimeSpan TimeService::RemainTime(std::string_view key) {
     if (key.empty()) {
         return TimeSpan();
     }
@@ -74,6 +75,17 @@ TimeSpan TimeService::RemainTime(std::string_view key) const {
         model.SetAsChange();
     }
     return remaining;
+}
+
+TimeSpan TimeService::RemainTimeUpTo(std::string_view key, TimeSpan longest) {
+    const TimeSpan remaining = RemainTime(key);
+    if (remaining <= longest || !_time.UpdateTime(key, longest)) {
+        return remaining;
+    }
+    Log::Info("The timer {} had {} left of at most {}; it is pulled in", key, Utility::CustomTimerFormat(remaining),
+              Utility::CustomTimerFormat(longest));
+    Model().SetAsChange();
+    return _time.TimeOffset(key);
 }
 
 bool TimeService::StartTime(std::string_view key, TimeSpan offset) {
@@ -124,7 +136,19 @@ void TimeService::UpdateFestivalIdelCoin(DateTime value) {
 
 void TimeService::OnModelLoaded(TimeDataModel& model) {
     _dataModel = &model;
-    model.SetMinDate(std::max(model.MinDate(), _engine.Clock().UtcNow()));
+    const DateTime now = _engine.Clock().UtcNow();
+    model.SetMinDate(std::max(model.MinDate(), now));
+    // The stamp of the last play lies ahead when the clock was set back while the game was closed. That is no time
+    // spent: each timer keeps what it had left then. The stamp comes back to now, so that the next start does not
+    // move them again; it was no absence either way.
+    if (const DateTime lastSeen = model.IdleCoinTime(); lastSeen > now && lastSeen - now < LONGEST_TIMER) {
+        for (const TimeDataItem& item : model.Items()) {
+            if (!item.Id().empty()) {
+                item.Data()->SetEndDate(item.EndDate() - (lastSeen - now));
+            }
+        }
+        model.SetIdleCoinTime(now);
+    }
     for (const TimeDataItem& item : model.Items()) {
         if (!item.Id().empty() && !_time.HasKey(item.Id())) {
             _time.MentionTime(item.Id(), item.Data());

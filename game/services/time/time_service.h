@@ -40,7 +40,8 @@ public:
     DateTime DefaultIdleCoin() const override;
     DateTime UtcNow() const override;
     DateTime FestivalIdleCoin() const override;
-    TimeSpan RemainTime(std::string_view key) const override;
+    TimeSpan RemainTime(std::string_view key) override;
+    TimeSpan RemainTimeUpTo(std::string_view key, TimeSpan longest) override;
     bool StartTime(std::string_view key, TimeSpan offset) override;
     void RefreshTime(std::string_view key, TimeSpan offset) override;
     bool HasKey(std::string_view key) const override;

@@ -16,7 +16,7 @@ void AdCooldown::Configure(const JsonView&) {
     _cooldownTimerLabel = Part<Label>("cooldownTimerLabel");
 }
 
-void AdCooldown::Show(const ITimeService& timeService, bool isUsed) {
+void AdCooldown::Show(ITimeService& timeService, bool isUsed) {
     _timeService = &timeService;
     SetActive(isUsed);
     // Not read here: a reward is handed over first, and its wait starts later in the same frame.

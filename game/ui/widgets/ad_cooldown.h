@@ -14,14 +14,14 @@ class ITimeService;
 /// Covers an ad button while a player who gets its reward without the ad has to wait. Hides itself when that is over.
 class AdCooldown final : public Behaviour {
 public:
-    void Show(const ITimeService& timeService, bool isUsed);
+    void Show(ITimeService& timeService, bool isUsed);
 
 private:
     void Configure(const JsonView& settings) override;
     void LateUpdate() override;
 
     Label* _cooldownTimerLabel = nullptr;
-    const ITimeService* _timeService = nullptr;
+    ITimeService* _timeService = nullptr;
 };
 
 } // namespace Pellory

@@ -71,6 +71,36 @@ TEST_F(TimeTest, ADeadlineSetByALaterClockIsNeverFurtherThanItsLength) {
               fmt::format(R"({{"_end":{},"_length":{}}})", noon.Pack(), length.Ticks()));
 }
 
+TEST_F(TimeTest, AClockSetBackKeepsTheTimeEachDeadlineHadLeft) {
+    const TimeSpan length = TimeSpan::FromMinutes(10);
+    time->MentionTime("boost", std::make_shared<DefaultTimeData>(noon + length, length));
+    DefaultTimeData saved;
+    FromJson(fmt::format(R"({{"_end": {}}})", (noon + TimeSpan::FromDays(1)).Pack()), saved);
+    time->MentionTime("old", std::make_shared<DefaultTimeData>(saved));
+    EXPECT_EQ(time->TimeOffset("boost"), length);
+
+    const TimeSpan played = TimeSpan::FromSeconds(6 * 60 + 37);
+    Clock().Advance(played);
+    EXPECT_EQ(time->TimeOffset("boost"), length - played);
+    for (const TimeSpan back : {TimeSpan::FromHours(3), TimeSpan::FromSeconds(1), TimeSpan::FromDays(30)}) {
+        Clock().Advance(-back);
+        EXPECT_EQ(time->TimeOffset("boost"), length - played) << back.TotalSeconds();
+        EXPECT_EQ(time->TimeOffset("old"), TimeSpan::FromDays(1) - played) << back.TotalSeconds();
+    }
+    Clock().Advance(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(time->TimeOffset("boost"), length - played - TimeSpan::FromMinutes(1)) << "it counts down from there";
+
+    // The base time stood on the remote date while the device ran an hour ahead: setting the device right moves
+    // nothing.
+    time->UpdateBaseTime(false, 1);
+    sources[0].answer(true, Clock().UtcNow());
+    const TimeSpan left = time->TimeOffset("boost");
+    Clock().Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(time->TimeOffset("boost"), left);
+    Clock().Advance(-TimeSpan::FromHours(1));
+    EXPECT_EQ(time->TimeOffset("boost"), left);
+}
+
 TEST_F(TimeTest, SourcesAreAskedInRotationUntilTheAttemptsRunOut) {
     time->UpdateBaseTime(false, 1);
     time->UpdateBaseTime(true, 2);

@@ -89,7 +89,10 @@ TEST(CurrencyCarrierTest, TextsOfComputedAmountsTruncateDigitsButNotRounding) {
                                                     {Amount(12, 0) * 100.0f, "1.20K"},
                                                     {Amount(1, 0).TimesSeconds(3600), "3.60K"},
                                                     {Amount(0.1, 1).TimesSeconds(3 * 3600), "1.08M"},
-                                                    {Amount(2.5, 0).TimesSeconds(3599.5), "8.99K"}};
+                                                    {Amount(2.5, 0).TimesSeconds(3599.5), "8.99K"},
+                                                    {Amount(999.9999999999, 1), "1M"},
+                                                    {Amount(999, 0) + Amount(0.5, 0), "999"},
+                                                    {Amount(5, 1) * 0.1f, "500"}};
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(amount.ToString(), text) << amount.BaseValue() << " at unit " << amount.BaseUnit();
     }

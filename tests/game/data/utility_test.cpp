@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/log.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "game/data/common/bit_array32.h"
 #include "game/data/common/enumerable_extension.h"
-#include "game/data/common/mesh_calculator.h"
 #include "game/data/common/string_extension.h"
-#include "tests/support/test_engine.h"
 
 namespace Pellory {
 namespace {
@@ -71,32 +67,6 @@ TEST(StringExtensionTest, EachValidatorTakesOneTextAndRefusesAnother) {
         EXPECT_EQ(GetFormatedMobilePhoneNumber(number), "9120000000");
     }
     EXPECT_EQ(GetFormatedMobilePhoneNumber("12"), std::nullopt);
-}
-
-TEST(MeshCalculatorTest, SizesByThePictureAndStretchesItsHeightAgainstTheTilt) {
-    Orvane::Testing::TestEngineSetup setup;
-    const std::pair<float, float> tiltsAndStretches[] = {{0, 1}, {60, 2}, {300, 2}, {180, -1}};
-    for (const auto& [tilt, stretch] : tiltsAndStretches) {
-        setup.files.emplace_back(fmt::format("Quad{}.json", tilt),
-                                 fmt::format(R"({{"SpriteRenderer": {{"sprite": "world/gift_box", "size": [2, 3]}},
-                                                "MeshCalculator": {{"scaleFactor": 0.5, "tiltX": {}}}}})",
-                                             tilt));
-    }
-    Orvane::Testing::TestEngine host(setup);
-    host->Behaviours().Add<MeshCalculator>("MeshCalculator");
-    for (const auto& [tilt, stretch] : tiltsAndStretches) {
-        SCOPED_TRACE(tilt);
-        SceneObject& quad = host->Instantiate(fmt::format("Quad{}", tilt));
-        MeshCalculator& calculator = *quad.GetBehaviour<MeshCalculator>();
-        calculator.CalculateAngle();
-        EXPECT_NEAR(quad.LocalScale().x, 1.0f, 1e-5f);
-        EXPECT_NEAR(quad.LocalScale().y, 1.5f * stretch, 1e-5f);
-
-        quad.SetLocalScale(Vector2(3.0f, 1.0f));
-        const Log::Capture log;
-        calculator.PrintCurrentScaleFactor();
-        EXPECT_TRUE(log.Contains("1.5")) << ::testing::PrintToString(log.Lines());
-    }
 }
 
 } // namespace

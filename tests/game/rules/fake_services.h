@@ -47,8 +47,9 @@ public:
     DateTime DefaultIdleCoin() const override { return normalStamp; }
     DateTime UtcNow() const override { return clock->UtcNow(); }
     DateTime FestivalIdleCoin() const override { return festivalStamp; }
-    TimeSpan RemainTime(std::string_view key) const override {
-        return HasKey(key) ? _left.find(key)->second : TimeSpan();
+    TimeSpan RemainTime(std::string_view key) override { return HasKey(key) ? _left.find(key)->second : TimeSpan(); }
+    TimeSpan RemainTimeUpTo(std::string_view key, TimeSpan longest) override {
+        return std::min(RemainTime(key), longest);
     }
     bool StartTime(std::string_view key, TimeSpan offset) override { return _left.emplace(key, offset).second; }
     void RefreshTime(std::string_view key, TimeSpan offset) override { UpdateTime(key, RemainTime(key) + offset); }

@@ -1,3 +1,7 @@
+#include <cfloat>
+#include <climits>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
@@ -97,6 +101,56 @@ TEST_F(OnlineServicesTest, ADeadlinePulledInByAnEarlierClockStaysPulledInAcrossA
     EXPECT_EQ(std::lround(Get<ITimeService>().RemainTime("boost").TotalMinutes()), 20);
 }
 
+TEST_F(OnlineServicesTest, AClockSetBackDuringPlayKeepsWhatWasLeftAcrossARestart) {
+    EXPECT_TRUE(Get<ITimeService>().StartTime("boost", TimeSpan::FromMinutes(10)));
+    Clock().Advance(TimeSpan::FromSeconds(6 * 60 + 37));
+    EXPECT_EQ(Get<ITimeService>().RemainTime("boost"), TimeSpan::FromSeconds(3 * 60 + 23));
+    Clock().Advance(-TimeSpan::FromHours(3));
+    EXPECT_EQ(Get<ITimeService>().RemainTime("boost"), TimeSpan::FromSeconds(3 * 60 + 23));
+    Restart();
+    EXPECT_EQ(std::lround(Get<ITimeService>().RemainTime("boost").TotalSeconds()), 3 * 60 + 23);
+}
+
+TEST_F(OnlineServicesTest, AClockSetBackWhileTheGameIsClosedKeepsWhatWasLeftAtTheLastStamp) {
+    EXPECT_TRUE(Get<ITimeService>().StartTime("boost", TimeSpan::FromMinutes(10)));
+    EXPECT_TRUE(Get<ITimeService>().StartTime("chest", TimeSpan::FromHours(3)));
+    Clock().Advance(TimeSpan::FromSeconds(6 * 60 + 37));
+    Get<ITimeService>().UpdateIdelCoin(Clock().UtcNow());
+    Restart(-TimeSpan::FromHours(3));
+    const auto secondsLeft = [this](const char* key) {
+        return std::lround(Get<ITimeService>().RemainTime(key).TotalSeconds());
+    };
+    EXPECT_EQ(secondsLeft("boost"), 3 * 60 + 23);
+    EXPECT_EQ(secondsLeft("chest"), 3 * 3600 - 6 * 60 - 37);
+    EXPECT_NEAR((Clock().UtcNow() - Get<ITimeService>().DefaultIdleCoin()).TotalSeconds(), 0, 0.5);
+    Restart(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(secondsLeft("boost"), 2 * 60 + 23) << "moved once";
+}
+
+TEST_F(OnlineServicesTest, ATimerOfAKnownLengthIsPulledInToItAndSavedSo) {
+    struct Case {
+        const char* key;
+        TimeSpan left;
+        TimeSpan longest;
+    };
+    const Case cases[] = {{"boost", TimeSpan::FromSeconds(3 * 3600 + 11 * 60 + 13), TimeSpan::FromMinutes(30)},
+                          {"offer", TimeSpan::FromSeconds(51 * 3600 + 4 * 60 + 31), TimeSpan::FromHours(48)},
+                          {"chest", TimeSpan::FromMinutes(20), TimeSpan::FromHours(3)}};
+    auto* time = &Get<ITimeService>();
+    for (const Case& one : cases) {
+        time->UpdateTime(one.key, one.left);
+        EXPECT_EQ(time->RemainTimeUpTo(one.key, one.longest), std::min(one.left, one.longest)) << one.key;
+    }
+    EXPECT_EQ(time->RemainTimeUpTo("unknown", TimeSpan::FromMinutes(1)), TimeSpan::FromSeconds(-1));
+    Restart();
+    time = &Get<ITimeService>();
+    for (const Case& one : cases) {
+        EXPECT_EQ(std::lround(time->RemainTime(one.key).TotalSeconds()),
+                  std::lround(std::min(one.left, one.longest).TotalSeconds()))
+            << one.key;
+    }
+}
+
 TEST_F(OnlineServicesTest, TheFestivalIdleDateAloneIsWorthASave) {
     Restart();
     const DateTime stamp = Clock().UtcNow();
@@ -153,6 +207,47 @@ TEST_F(OnlineServicesTest, PublishedValuesOverrideTheDefaults) {
     RegainFocus();
     EXPECT_EQ(remote.GetFloatValue("speed"), 3.0f) << "a failed fetch does not block the next";
     EXPECT_EQ(remote.GetJsonValue("level"), R"({"a":1})");
+}
+
+TEST_F(OnlineServicesTest, AValueThatMustBeAboveZeroIsCheckedAsItIsRead) {
+    // The packaged values are 10, 1, 0.1 and 2; the first two are read as whole numbers.
+    const RemoteConfigData defaults({{"PowerUp2xTime", 10},
+                                     {"CoinTimeWrapFactor", 1},
+                                     {"PersecIncomeFactor", 0.1f},
+                                     {"InvestorSpeedOfferWorkerMulti", 2}});
+    struct Case {
+        const char* published;
+        int whole;
+        float real;
+    };
+    const Case cases[] = {{"0", 0, 0},  {"0.5", 0, 0.5f},   {"1e-50", 0, 0},
+                          {"-1", 0, 0}, {R"("NaN")", 0, 0}, {"1e300", INT_MAX, FLT_MAX},
+                          {"3", 3, 3}};
+    auto& remote = Get<IRemoteService>();
+    bool isSetUp = false;
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.published);
+        DataDir().Write("remote_config.json",
+                        fmt::format(R"({{"PowerUp2xTime": {0}, "CoinTimeWrapFactor": {0}, "PersecIncomeFactor": {0},
+                                        "InvestorSpeedOfferWorkerMulti": {0}}})",
+                                    one.published));
+        const Log::Capture log;
+        if (std::exchange(isSetUp, true)) {
+            RegainFocus();
+        } else {
+            Await(remote.SetupRemoteConfig({defaults}));
+            Step(0.2);
+        }
+        // Zero stands for the packaged value, which each key must fall back to, once.
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(remote.GetIntValue("PowerUp2xTime"), one.whole != 0 ? one.whole : 10);
+            EXPECT_EQ(remote.GetIntValue("CoinTimeWrapFactor"), one.whole != 0 ? one.whole : 1);
+            EXPECT_EQ(remote.GetFloatValue("PersecIncomeFactor"), one.real != 0 ? one.real : 0.1f);
+            EXPECT_EQ(remote.GetFloatValue("InvestorSpeedOfferWorkerMulti"), one.real != 0 ? one.real : 2.0f);
+        }
+        const std::size_t fallbacks = (one.whole == 0 ? 2 : 0) + (one.real == 0 ? 2 : 0);
+        EXPECT_EQ(log.Lines().size(), fallbacks) << ::testing::PrintToString(log.Lines());
+    }
 }
 
 TEST_F(OnlineServicesTest, ADefaultGivenTwiceFailsTheSetUp) {
