@@ -1,6 +1,9 @@
 #include "game/ui/widgets/toast_popup.h"
 
 #include "engine/animation/animation.h"
+#include "engine/input/input.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/label.h"
 
 namespace Pellory {
@@ -16,6 +19,14 @@ void ToastPopup::Configure(const JsonView&) {
     _toastText = Part<Label>("text");
     _animation = Part<Animation>();
     _backgroundRectTransform = Part<RectTransform>("background");
+    _place = RectTransform::Of(Object()).AnchoredPosition();
+}
+
+void ToastPopup::StandClearOfTheFinger() {
+    const Vector2 finger =
+        GetEngine().GetSystem<CanvasSystem>().ScreenToCanvas(GetEngine().GetSystem<Input>().PointerPosition());
+    const bool isFingerOnItsSide = (finger.y > 0.0f) == (_place.y > 0.0f);
+    RectTransform::Of(Object()).SetAnchoredPosition(isFingerOnItsSide ? Vector2(_place.x, -_place.y) : _place);
 }
 
 void ToastPopup::SetPosition(Vector2 position) {
@@ -25,6 +36,7 @@ void ToastPopup::SetPosition(Vector2 position) {
 void ToastPopup::SetData(std::string_view context) {
     Object().SetAsLastSibling();
     SetActive(true);
+    StandClearOfTheFinger();
     _toastText->SetText(context);
     _backgroundRectTransform->SetWidth(_toastText->GetRect().WantedWidth() + BACKGROUND_ADD_SIZE);
     _animation->Play("ToastAnimationOpen");

@@ -27,10 +27,14 @@ public:
 private:
     void Configure(const JsonView& settings) override;
     Routine HideLater();
+    /// Across the middle of the screen from the finger, which has most likely just tapped what the toast is about.
+    void StandClearOfTheFinger();
 
     Label* _toastText = nullptr;
     Animation* _animation = nullptr;
     RectTransform* _backgroundRectTransform = nullptr;
+    /// Where the template places it, above the middle of the screen.
+    Vector2 _place{0.0f};
     bool _activation = false;
     RoutineHandle _hiding;
 };
