@@ -64,5 +64,27 @@ INSTANTIATE_TEST_SUITE_P(
         return fmt::format("{}x{}_{}", size.width, size.height, std::get<1>(row.param).term);
     });
 
+// A toast holds a text and not its term, so one shown before a change of language goes with it, rather than speak on
+// in the language left.
+class ToastLanguageTest : public HudFixture {};
+
+TEST_F(ToastLanguageTest, AToastGoesWhenTheLanguageChanges) {
+    StartIn(7);
+    Get<ILocalize>().ChangeLanguage(ELanguageType::Fr);
+    Tap("selectDecorationButton");
+    Wait(1);
+    Tap("DecorationInfoScreen/tabs/skinsTab");
+    Wait(0.3);
+    const auto toasts = [&] {
+        return std::ranges::count_if(UiProbe::VisibleLabels(GetEngine()), [](const UiProbe::Text& text) {
+            return text.object->GetBehaviourInParents<ToastPopup>() != nullptr;
+        });
+    };
+    ASSERT_EQ(toasts(), 1);
+    Get<ILocalize>().ChangeLanguage(ELanguageType::En);
+    Wait(0.1);
+    EXPECT_EQ(toasts(), 0);
+}
+
 } // namespace
 } // namespace Pellory::Testing

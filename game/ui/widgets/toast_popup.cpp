@@ -5,6 +5,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/label.h"
+#include "framework/presentation/ui/base_screen_item.h"
 
 namespace Pellory {
 
@@ -34,6 +35,13 @@ void ToastPopup::SetPosition(Vector2 position) {
 }
 
 void ToastPopup::SetData(std::string_view context) {
+    // Toasts are made before the services can be reached; the first one to be shown listens from then on.
+    if (IServiceProvider* services = BaseScreenItem::ServiceProvider(); services && !_localize) {
+        _localize = services->GetService<ILocalize>();
+        if (_localize) {
+            _localize->OnLanguageChanged().Add({this, &ToastPopup::OnLanguageChanged});
+        }
+    }
     Object().SetAsLastSibling();
     SetActive(true);
     StandClearOfTheFinger();
@@ -43,6 +51,17 @@ void ToastPopup::SetData(std::string_view context) {
     // Shown again before it went: the earlier showing must not cut this one short.
     StopRoutine(_hiding);
     _hiding = StartRoutine(HideLater());
+}
+
+void ToastPopup::OnDestroy() {
+    if (_localize) {
+        _localize->OnLanguageChanged().Remove({this, &ToastPopup::OnLanguageChanged});
+    }
+}
+
+void ToastPopup::OnLanguageChanged() {
+    StopRoutine(_hiding);
+    SetActive(false);
 }
 
 Routine ToastPopup::HideLater() {
