@@ -47,6 +47,11 @@ const std::set<std::string, std::less<>> SHARED_WORDS = {
     "k", "m", "b", "t", // big numbers, as the wallet writes them
     "s",                // seconds
 };
+/// Screens that set their texts as they show, and so take a new language only when the settings above them close.
+const std::set<std::string_view> SHOWN_AGAIN_TO_FOLLOW = {
+    "NewLevelUnlockedScreen", "UpgradeScreen",   "RenovatePopUp",       "RestaurantsMap",      "ChestScreen",
+    "PackOffersScreen",       "HeroOfDayScreen", "FestivalRulesScreen", "FestivalQuestScreen", "FestivalResultScreen",
+};
 /// Where players' own names show, which may be in any language.
 const std::regex PLAYER_NAME("playerName|usernameInput");
 
@@ -166,8 +171,9 @@ protected:
     }
 
     /// As a player does it: the settings screen, opened over whatever is shown, and its language list. Gives false
-    /// where the device's own sheet stands above the game and leaves the settings out of reach.
-    bool SwitchLanguage() {
+    /// where the device's own sheet stands above the game and leaves the settings out of reach. `underSettings` looks
+    /// at the game while the settings are still open, before their closing shows the screen beneath again.
+    bool SwitchLanguage(const std::function<void()>& underSettings = [] {}) {
         const ELanguageType next = OtherLanguage(Get<ILocalize>().CurrentLanguage());
         const bool isOver = State().screens.back() != "SettingScreen";
         if (isOver) {
@@ -181,6 +187,8 @@ protected:
         }
         Tap("SettingScreen/languageDropdown");
         Tap(next == ELanguageType::En ? "SettingScreen/option0" : "SettingScreen/option1");
+        Wait(0.5);
+        underSettings();
         if (isOver) {
             Tap("SettingScreen/closeButton");
         }
@@ -331,8 +339,9 @@ TEST_P(ScreenTexts, EveryScreenIsWhollyReadable) {
     EXPECT_THAT(unvisited, ::testing::IsEmpty());
 }
 
-// Every screen is seen as it first shows, then again after the language is changed over it. Each change starts the
-// next visit in the other language, so the two rounds of the suite see every screen switched both ways.
+// Every screen is seen as it first shows, then again after the language is changed over it: at once, under the
+// settings, and once these have closed. Each change starts the next visit in the other language, so the two rounds of
+// the suite see every screen switched both ways.
 TEST_P(ScreenTexts, EveryScreenFollowsAChangeOfLanguage) {
     int number = 0;
     for (const Visit& visit : Tour()) {
@@ -342,7 +351,13 @@ TEST_P(ScreenTexts, EveryScreenFollowsAChangeOfLanguage) {
         Wait(1);
         ASSERT_EQ(State().screens.back(), visit.screen);
         ExpectReadable();
-        if (!SwitchLanguage()) {
+        const bool isSwitched = SwitchLanguage([&] {
+            if (!SHOWN_AGAIN_TO_FOLLOW.contains(visit.screen)) {
+                SCOPED_TRACE("under the settings");
+                ExpectReadable();
+            }
+        });
+        if (!isSwitched) {
             continue;
         }
         SCOPED_TRACE(fmt::format("switched to {}", EnumName(Get<ILocalize>().CurrentLanguage())));
