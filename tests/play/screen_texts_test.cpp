@@ -17,6 +17,7 @@
 #include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_decoration_service.h"
 #include "game/services/abstraction/i_festival_service.h"
+#include "game/services/abstraction/i_gameplay_service.h"
 #include "game/services/abstraction/i_hero_service.h"
 #include "game/services/abstraction/i_leaderboard_service.h"
 #include "game/services/abstraction/i_pack_offers_service.h"
@@ -397,6 +398,28 @@ TEST_P(ScreenTexts, TheFestivalRulesGiveItsStartInTheLanguage) {
     }
     ASSERT_EQ(State().screens.back(), "FestivalRulesScreen");
     EXPECT_THAT(Texts(), Contains(HasSubstr(start.at(GetParam()))));
+}
+
+// The farm's upgrades share their texts with the kitchens', so these must fit a field as well as a stove.
+TEST_P(ScreenTexts, TheFarmsUpgradesSayNothingOfCooking) {
+    const std::set<std::string, std::less<>> cooking = {"cook", "cooks", "cooking", "préparation", "cuisson"};
+    for (const Visit& visit : Tour()) {
+        visit.reach();
+        Wait(1);
+        if (visit.screen == "UpgradeScreen" &&
+            Get<IGameplayService>().CurrentGameplayType() == EGamplayType::Festival) {
+            break;
+        }
+    }
+    ASSERT_EQ(Get<IGameplayService>().CurrentGameplayType(), EGamplayType::Festival);
+    ASSERT_EQ(State().screens.back(), "UpgradeScreen");
+    for (Label* label : GetEngine().Root().GetBehavioursInChildren<Label>()) {
+        if (label->Object().IsActiveInHierarchy()) {
+            for (const std::string& word : WordsOf(label->PlainText())) {
+                EXPECT_FALSE(cooking.contains(word)) << label->PlainText();
+            }
+        }
+    }
 }
 
 TEST_P(ScreenTexts, TheSplashIsWhollyReadable) {
