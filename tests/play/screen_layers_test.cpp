@@ -10,6 +10,9 @@
 namespace Pellory::Testing {
 namespace {
 
+/// The most that the loading screen's backdrop may hide of the greeting beneath, once its title has gone.
+constexpr float MOST_OPAQUE_FADE = 0.9f;
+
 /// What is drawn in front of what, as screens come and go.
 class ScreenLayersTest : public HudFixture {
 protected:
@@ -18,6 +21,17 @@ protected:
     bool ShowsText(std::string_view text) const {
         return std::ranges::any_of(UiProbe::VisibleLabels(GetEngine()),
                                    [&](const UiProbe::Text& label) { return label.text == text; });
+    }
+
+    /// From the second restaurant, up to the loading screen of the third.
+    const SceneObject& Renovate() {
+        StartIn(2);
+        RaiseStations(Get<IUpgradeService>().FoodCreatorMaxLevel());
+        Fund(Get<IRestaurantsService>().QuestCurrencyAmount());
+        Tap("MainMenuScreen/renovateButton");
+        Tap("RenovatePopUp/completeButton");
+        WaitUntil([&] { return ShowsText("Renovating"); });
+        return GetEngine().Root().GetBehaviourInChildren<LoadingScreen>()->Object();
     }
 };
 
@@ -42,13 +56,7 @@ TEST_F(ScreenLayersTest, CoinsFlyUnderAPopupThatOpensOnTheirWay) {
 }
 
 TEST_F(ScreenLayersTest, TheRenovatingTitleNeverShowsOverTheNewRestaurantGreeting) {
-    StartIn(2);
-    RaiseStations(Get<IUpgradeService>().FoodCreatorMaxLevel());
-    Fund(Get<IRestaurantsService>().QuestCurrencyAmount());
-    Tap("MainMenuScreen/renovateButton");
-    Tap("RenovatePopUp/completeButton");
-    WaitUntil([&] { return ShowsText("Renovating"); });
-    const SceneObject& loading = GetEngine().Root().GetBehaviourInChildren<LoadingScreen>()->Object();
+    const SceneObject& loading = Renovate();
     // The greeting opens beneath the loading screen; only while that fades away could the two titles meet.
     int fadingFrames = 0;
     for (int frame = 0; loading.IsActiveSelf(); ++frame) {
@@ -63,6 +71,18 @@ TEST_F(ScreenLayersTest, TheRenovatingTitleNeverShowsOverTheNewRestaurantGreetin
     WaitUntil([&] { return ShowsText("New restaurant!"); }, 2);
     Tap("NewLevelUnlockedScreen/confirmButton");
     EXPECT_EQ(State().restaurant, 2);
+}
+
+// Every frame shows a title: the renovation's, or the greeting's through a backdrop that has begun to clear.
+TEST_F(ScreenLayersTest, NoBareBackdropShowsBetweenTheRenovatingTitleAndTheGreeting) {
+    const SceneObject& loading = Renovate();
+    for (int frame = 0; loading.IsActiveSelf(); ++frame) {
+        ASSERT_LT(frame, 10 * WindowlessHost::FRAMES_PER_SECOND);
+        const bool showsGreeting = ShowsText("New restaurant!") && loading.WorldOpacity() <= MOST_OPAQUE_FADE;
+        EXPECT_TRUE(ShowsText("Renovating") || showsGreeting)
+            << "at frame " << frame << ", the backdrop " << loading.WorldOpacity() << " opaque";
+        Session().StepFrame();
+    }
 }
 
 } // namespace

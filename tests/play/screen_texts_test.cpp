@@ -17,6 +17,7 @@
 #include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_decoration_service.h"
 #include "game/services/abstraction/i_festival_service.h"
+#include "game/services/abstraction/i_gameplay_service.h"
 #include "game/services/abstraction/i_hero_service.h"
 #include "game/services/abstraction/i_leaderboard_service.h"
 #include "game/services/abstraction/i_pack_offers_service.h"
@@ -46,6 +47,11 @@ constexpr TimeSpan ONE_HOUR = TimeSpan::FromHours(1);
 const std::set<std::string, std::less<>> SHARED_WORDS = {
     "k", "m", "b", "t", // big numbers, as the wallet writes them
     "s",                // seconds
+};
+/// Screens that set their texts as they show, and so take a new language only when the settings above them close.
+const std::set<std::string_view> SHOWN_AGAIN_TO_FOLLOW = {
+    "NewLevelUnlockedScreen", "UpgradeScreen",   "RenovatePopUp",       "RestaurantsMap",      "ChestScreen",
+    "PackOffersScreen",       "HeroOfDayScreen", "FestivalRulesScreen", "FestivalQuestScreen", "FestivalResultScreen",
 };
 /// Where players' own names show, which may be in any language.
 const std::regex PLAYER_NAME("playerName|usernameInput");
@@ -166,8 +172,9 @@ protected:
     }
 
     /// As a player does it: the settings screen, opened over whatever is shown, and its language list. Gives false
-    /// where the device's own sheet stands above the game and leaves the settings out of reach.
-    bool SwitchLanguage() {
+    /// where the device's own sheet stands above the game and leaves the settings out of reach. `underSettings` looks
+    /// at the game while the settings are still open, before their closing shows the screen beneath again.
+    bool SwitchLanguage(const std::function<void()>& underSettings = [] {}) {
         const ELanguageType next = OtherLanguage(Get<ILocalize>().CurrentLanguage());
         const bool isOver = State().screens.back() != "SettingScreen";
         if (isOver) {
@@ -181,6 +188,8 @@ protected:
         }
         Tap("SettingScreen/languageDropdown");
         Tap(next == ELanguageType::En ? "SettingScreen/option0" : "SettingScreen/option1");
+        Wait(0.5);
+        underSettings();
         if (isOver) {
             Tap("SettingScreen/closeButton");
         }
@@ -331,8 +340,9 @@ TEST_P(ScreenTexts, EveryScreenIsWhollyReadable) {
     EXPECT_THAT(unvisited, ::testing::IsEmpty());
 }
 
-// Every screen is seen as it first shows, then again after the language is changed over it. Each change starts the
-// next visit in the other language, so the two rounds of the suite see every screen switched both ways.
+// Every screen is seen as it first shows, then again after the language is changed over it: at once, under the
+// settings, and once these have closed. Each change starts the next visit in the other language, so the two rounds of
+// the suite see every screen switched both ways.
 TEST_P(ScreenTexts, EveryScreenFollowsAChangeOfLanguage) {
     int number = 0;
     for (const Visit& visit : Tour()) {
@@ -342,7 +352,13 @@ TEST_P(ScreenTexts, EveryScreenFollowsAChangeOfLanguage) {
         Wait(1);
         ASSERT_EQ(State().screens.back(), visit.screen);
         ExpectReadable();
-        if (!SwitchLanguage()) {
+        const bool isSwitched = SwitchLanguage([&] {
+            if (!SHOWN_AGAIN_TO_FOLLOW.contains(visit.screen)) {
+                SCOPED_TRACE("under the settings");
+                ExpectReadable();
+            }
+        });
+        if (!isSwitched) {
             continue;
         }
         SCOPED_TRACE(fmt::format("switched to {}", EnumName(Get<ILocalize>().CurrentLanguage())));
@@ -382,6 +398,28 @@ TEST_P(ScreenTexts, TheFestivalRulesGiveItsStartInTheLanguage) {
     }
     ASSERT_EQ(State().screens.back(), "FestivalRulesScreen");
     EXPECT_THAT(Texts(), Contains(HasSubstr(start.at(GetParam()))));
+}
+
+// The farm's upgrades share their texts with the kitchens', so these must fit a field as well as a stove.
+TEST_P(ScreenTexts, TheFarmsUpgradesSayNothingOfCooking) {
+    const std::set<std::string, std::less<>> cooking = {"cook", "cooks", "cooking", "préparation", "cuisson"};
+    for (const Visit& visit : Tour()) {
+        visit.reach();
+        Wait(1);
+        if (visit.screen == "UpgradeScreen" &&
+            Get<IGameplayService>().CurrentGameplayType() == EGamplayType::Festival) {
+            break;
+        }
+    }
+    ASSERT_EQ(Get<IGameplayService>().CurrentGameplayType(), EGamplayType::Festival);
+    ASSERT_EQ(State().screens.back(), "UpgradeScreen");
+    for (Label* label : GetEngine().Root().GetBehavioursInChildren<Label>()) {
+        if (label->Object().IsActiveInHierarchy()) {
+            for (const std::string& word : WordsOf(label->PlainText())) {
+                EXPECT_FALSE(cooking.contains(word)) << label->PlainText();
+            }
+        }
+    }
 }
 
 TEST_P(ScreenTexts, TheSplashIsWhollyReadable) {

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_map.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_probe.h"
 #include "framework/presentation/localize/i_localize.h"
 #include "framework/presentation/ui/i_screen_stack.h"
@@ -26,6 +27,8 @@ using ::testing::ElementsAre;
 
 constexpr double MAX_SECONDS = 20 * 60;
 constexpr double SECONDS_BETWEEN_LOOKS = 0.4;
+/// How far off its control the finger may be lifted by the tap, in canvas pixels.
+constexpr float MAX_FINGER_LIFT = 24.0f;
 
 /// Plays as someone who has never seen the game.
 class TutorialTest : public PlaytestFixture {
@@ -258,6 +261,55 @@ TEST_P(TutorialHandTest, CoversNoTextAndNoOtherButton) {
             }
             for (SceneObject* button : OtherButtons(GetEngine(), *target, ScreenRect(pointer).Center())) {
                 EXPECT_FALSE(isCovered(*button)) << button->Path() << " under the hand on " << target->Path();
+            }
+        }
+    });
+}
+
+// The hand's tap lifts its finger just off the control, and not over what lies beyond; the ripple of the tap shows
+// around the control, under all that is drawn above the tutorial's dark.
+TEST_P(TutorialHandTest, StaysInTheWindowAndTapsOnItsTargetUnderItsCaptions) {
+    const auto [size, language] = GetParam();
+    setup.size = size;
+    Start();
+    Get<ILocalize>().ChangeLanguage(language);
+    const Rect window{Vector2(0.0f), Vector2(size.width, size.height)};
+    FollowTutorials([&] {
+        SceneObject* target = Get<TutorialCanvas>().Target();
+        if (!target) {
+            return;
+        }
+        SceneObject& pointer = *Get<TutorialCanvas>().Object().Find("tutorialHand");
+        SceneObject& hand = *pointer.Find("hand");
+        SceneObject& ripple = *pointer.Find("ripple");
+        const Canvas& rippleCanvas = *ripple.GetBehaviourInParents<Canvas>();
+        const Canvas* targetCanvas = target->GetBehaviourInParents<Canvas>();
+        const bool isControl =
+            targetCanvas && !targetCanvas->IsInWorld() && !RectTransform::Of(*target).LocalRect().IsEmpty();
+        Wait(0.5);
+        for (int frame = 0; frame < WindowlessHost::FRAMES_PER_SECOND; ++frame) {
+            Session().StepFrame();
+            for (const Rect& part : HandScreenRects(hand)) {
+                EXPECT_TRUE(window.Contains(part.min) && window.Contains(part.max))
+                    << "The hand on " << target->Path() << " leaves the window";
+            }
+            if (isControl) {
+                const Transform view = targetCanvas->View();
+                const Vector2 finger = view.Apply(hand.Position());
+                const Rect control = ScreenRect(*target);
+                const Vector2 nearest = glm::clamp(finger, control.min, control.max);
+                EXPECT_LE(glm::distance(finger, nearest), MAX_FINGER_LIFT * view.scale.x)
+                    << "The finger strays off " << target->Path();
+            }
+            if (ripple.WorldOpacity() <= 0.0f) {
+                continue;
+            }
+            for (const UiProbe::Text& text : UiProbe::VisibleLabels(GetEngine())) {
+                const Canvas* canvas = text.object->GetBehaviourInParents<Canvas>();
+                if (canvas && canvas->DrawOrder() < rippleCanvas.DrawOrder()) {
+                    EXPECT_TRUE(ScreenRect(ripple).Intersection(ScreenRect(*text.object)).IsEmpty())
+                        << "The ripple on " << target->Path() << " is over \"" << text.text << '"';
+                }
             }
         }
     });

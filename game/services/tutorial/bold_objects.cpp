@@ -21,7 +21,8 @@ void BoldObjects::Lift(Sorted& sorted, Sorting to) {
 }
 
 void BoldObjects::LiftInterface(SceneObject& object, Sorting overlay) {
-    const Sorting above{overlay.layer, overlay.order + 1};
+    // One above the tap's ripple, which so shows only around the control and never over its captions.
+    const Sorting above{overlay.layer, overlay.order + 2};
     if (auto* canvas = object.GetBehaviour<Canvas>()) {
         Lift(*canvas, above);
     } else {

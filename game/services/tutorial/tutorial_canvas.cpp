@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/scene/engine.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/label.h"
 #include "framework/core/task/i_update_task.h"
 #include "game/services/abstraction/i_idle_income_screen.h"
@@ -15,6 +17,10 @@ constexpr float DARK_FADE_SECONDS = 0.2f;
 constexpr float FINGER_DEPTH = 12.0f;
 /// The gap that a finger from the side leaves before the control's caption.
 constexpr float CAPTION_GAP = 8.0f;
+/// How far the hand's tapping clip lifts it off its target, in canvas pixels.
+constexpr float HAND_LIFT = 16.0f;
+/// The least the hand shrinks to, where a control lies too near the window's edge for the whole hand.
+constexpr float MIN_HAND_SCALE = 0.6f;
 
 EHandApproach Approach(bool isUpsideDown) {
     return isUpsideDown ? EHandApproach::FromBelow : EHandApproach::FromAbove;
@@ -84,6 +90,7 @@ float HandRotation(EHandApproach approach) {
 void TutorialCanvas::Configure(const JsonView& /*settings*/) {
     _tutorialCanvas = Part<Canvas>();
     _tutorialHand = Part<RectTransform>("tutorialHand");
+    _hand = Part<RectTransform>("tutorialHand/hand");
     _animation = Part<Animation>("tutorialHand");
     _blockPanel = Part("blockPanel");
     _darkPanel = Part("darkPanel");
@@ -182,10 +189,38 @@ void TutorialCanvas::FollowTarget() {
         canvas->RefreshLayout();
     }
     if (canvas && !canvas->IsInWorld()) {
-        _tutorialHand->SetCanvasPosition(ApproachPoint(*target, _pointer->approach));
+        const Vector2 finger = ApproachPoint(*target, _pointer->approach);
+        _tutorialHand->Object().SetLocalScale(Vector2(HandScaleInWindow(finger, _pointer->approach)));
+        _tutorialHand->SetCanvasPosition(finger);
     } else {
+        _tutorialHand->Object().SetLocalScale(Vector2(1.0f));
         _tutorialHand->SetOverWorldPoint(target->Position());
     }
+}
+
+// The hand and all it carries grow about the finger, so each corner of its picture, at rest and lifted, allows the
+// hand no larger than the room between the finger and the window's edge on that corner's side.
+float TutorialCanvas::HandScaleInWindow(Vector2 finger, EHandApproach approach) const {
+    const Rect window = GetEngine().GetSystem<CanvasSystem>().Area();
+    const Transform pointer{Vector2(0.0f), HandRotation(approach), Vector2(1.0f)};
+    const SceneObject& hand = _hand->Object();
+    const Rect picture = _hand->LocalRect();
+    float scale = 1.0f;
+    for (const float lift : {0.0f, HAND_LIFT}) {
+        const Transform placed =
+            pointer.Compose({hand.LocalPosition() + Vector2(0.0f, lift), hand.LocalRotation(), hand.LocalScale()});
+        for (const Vector2 corner :
+             {picture.min, picture.max, Vector2(picture.min.x, picture.max.y), Vector2(picture.max.x, picture.min.y)}) {
+            const Vector2 reach = placed.Apply(corner);
+            for (int axis = 0; axis < 2; ++axis) {
+                const float room = (reach[axis] > 0.0f ? window.max[axis] : window.min[axis]) - finger[axis];
+                if (reach[axis] != 0.0f) {
+                    scale = std::min(scale, std::max(room / reach[axis], 0.0f));
+                }
+            }
+        }
+    }
+    return std::max(scale, MIN_HAND_SCALE);
 }
 
 } // namespace Pellory

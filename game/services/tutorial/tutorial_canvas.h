@@ -56,9 +56,13 @@ private:
     void Hide();
     bool IsShown() const { return _blockPanel->IsActiveSelf(); }
     void FollowTarget();
+    /// As large as the hand can be, up to its full size, and staying inside the window with its finger at `finger`
+    /// when lifted by its tap; not below a size where it would look like a speck.
+    float HandScaleInWindow(Vector2 finger, EHandApproach approach) const;
 
     Canvas* _tutorialCanvas = nullptr;
     RectTransform* _tutorialHand = nullptr;
+    RectTransform* _hand = nullptr;
     SceneObject* _blockPanel = nullptr;
     SceneObject* _darkPanel = nullptr;
     Animation* _animation = nullptr;

@@ -35,9 +35,15 @@ void LoadingScreen::OnShow(Action<> onClose, bool showAnimation) {
 
 void LoadingScreen::OnClose(float delay) {
     StopWaiting();
-    // Only the plain backdrop fades: its title and pictures would show through the greeting that opens beneath.
-    SetContentShown(false);
     BaseScreenItem::OnClose(delay);
+    StartRoutine(HideContentOnceFading());
+}
+
+// Only the plain backdrop fades: its title and pictures would show through the greeting that opens beneath. They go
+// with the frame in which the fade begins, and not before: the greeting is not yet to be seen in the first one.
+Routine LoadingScreen::HideContentOnceFading() {
+    co_await NextFrame();
+    SetContentShown(false);
 }
 
 void LoadingScreen::SetContentShown(bool isShown) {

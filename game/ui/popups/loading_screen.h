@@ -34,6 +34,7 @@ private:
     void Configure(const JsonView& settings) override;
     void OnLoadLevelDone() { _isLoadLevelDone = true; }
     Routine WaitForLevel();
+    Routine HideContentOnceFading();
     void StopWaiting();
     void SetContentShown(bool isShown);
 

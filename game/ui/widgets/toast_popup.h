@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "framework/presentation/localize/i_localize.h"
 #include "framework/presentation/ui/i_toast_item.h"
 #include "game/pellory.h"
 
@@ -27,11 +28,19 @@ public:
 private:
     void Configure(const JsonView& settings) override;
     Routine HideLater();
+    /// Across the middle of the screen from the finger, which has most likely just tapped what the toast is about.
+    void StandClearOfTheFinger();
+    void OnDestroy() override;
+    /// A toast holds a text, not its term, so it cannot be told again in another language: it goes at once.
+    void OnLanguageChanged();
 
     Label* _toastText = nullptr;
     Animation* _animation = nullptr;
     RectTransform* _backgroundRectTransform = nullptr;
+    /// Where the template places it, above the middle of the screen.
+    Vector2 _place{0.0f};
     bool _activation = false;
+    Handle<ILocalize> _localize;
     RoutineHandle _hiding;
 };
 

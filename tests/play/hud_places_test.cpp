@@ -1,0 +1,88 @@
+#include <fmt/core.h>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/hit_map.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/support/hud_fixture.h"
+
+namespace Pellory::Testing {
+namespace {
+
+/// What the head-up display shows and hides as the game goes on: unlocked buttons, icons that come and go, and the
+/// festival's way back, which stands in the renovate button's place.
+constexpr std::string_view APPEARING[] = {
+    "bar/renovateButton",
+    "bar/backToMainLevelButton",
+    "bar/cardsButton",
+    "bar/2xButton",
+    "bar/shopButton",
+    "bar/upgradeButton",
+    "footer/mapButton",
+    "heroOfDayButton",
+    "selectDecorationButton",
+    "header/settingButton",
+    "events/festival",
+    "chestOffer/slide",
+    "investorOffer/slide",
+    "starterOffer",
+    "premiumOffer",
+    "megaOffer",
+    "superOffer",
+    "addCoinButton",
+    "addGemButton",
+};
+/// Never shown together: one is in a festival, the other is not.
+constexpr std::pair<std::string_view, std::string_view> APART = {APPEARING[0], APPEARING[1]};
+
+class HudPlacesTest : public HudFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    SceneObject& Find(std::string_view path) const {
+        SceneObject* object = GetEngine().Root().Find(path);
+        EXPECT_TRUE(object) << path;
+        return *object;
+    }
+
+    /// Where each appearing object is drawn, in window pixels, when only those of `shown` are.
+    std::map<std::string_view, Rect> Places(std::span<const std::string_view> shown) const {
+        for (const std::string_view path : APPEARING) {
+            Find(path).SetActive(std::ranges::find(shown, path) != shown.end());
+        }
+        GetEngine().GetSystem<CanvasSystem>().RefreshLayout();
+        std::map<std::string_view, Rect> places;
+        for (const std::string_view path : shown) {
+            SceneObject& object = Find(path);
+            const Canvas* canvas = object.GetBehaviourInParents<Canvas>();
+            places.emplace(path, ScreenBounds(canvas->View(), object, RectTransform::Of(object).LocalRect()));
+        }
+        return places;
+    }
+};
+
+// Whatever else has appeared before or after it, a button is found where it was first seen, and no two overlap.
+TEST_P(HudPlacesTest, NoButtonMovesWhenAnotherAppears) {
+    setup.size = GetParam();
+    StartIn(1);
+    Find("footer/bar").SetActive(true);
+    std::vector<std::string_view> all(std::begin(APPEARING), std::end(APPEARING));
+    const auto together = Places(all);
+    for (const std::string_view path : APPEARING) {
+        const std::string_view alone[] = {path};
+        const Rect place = Places(alone).at(path);
+        EXPECT_EQ(place.min, together.at(path).min) << path;
+        EXPECT_EQ(place.max, together.at(path).max) << path;
+    }
+    for (auto a = together.begin(); a != together.end(); ++a) {
+        for (auto b = std::next(a); b != together.end(); ++b) {
+            if (std::pair(a->first, b->first) != APART && std::pair(b->first, a->first) != APART) {
+                EXPECT_TRUE(a->second.Intersection(b->second).IsEmpty()) << a->first << " overlaps " << b->first;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudPlacesTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),
+                         [](const auto& row) { return fmt::format("{}x{}", row.param.width, row.param.height); });
+
+} // namespace
+} // namespace Pellory::Testing
