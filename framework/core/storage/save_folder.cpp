@@ -162,6 +162,7 @@ void SaveFolder::GoBackIfLost() {
         return;
     }
     // A newer file beside an older one could pay a reward twice, or give a wallet to the wrong restaurant.
+    _isGoingBack = true;
     std::vector<std::string> restored;
     std::vector<std::string> defaulted;
     std::vector<std::string> newer;
@@ -222,7 +223,10 @@ void SaveFolder::Settle() {
             }
         };
         settle(_folder / name, entry.onDisk);
-        settle(PreviousPath(_folder / name), entry.copyOnDisk);
+        // A copy that is one save too old is merely replaced, unless the start needed it.
+        if (_isGoingBack || entry.copyOnDisk == UNKNOWN) {
+            settle(PreviousPath(_folder / name), entry.copyOnDisk);
+        }
     }
     Forget();
     // A start finishes what a journal began, and needs no more: the first pass writes the rest.
@@ -311,7 +315,12 @@ bool SaveFolder::HasWork(const SaveJournal::Files& changes) const {
 bool SaveFolder::Begin(const SaveJournal::Files& changes) {
     const auto entries = _entries;
     const std::uint64_t pass = _pass;
-    if (!_isOpen) {
+    const bool isChange = std::ranges::any_of(changes, [&](const auto& change) {
+        const auto entry = _entries.find(change.first);
+        return entry == _entries.end() || entry->second.last != Digest(change.second);
+    });
+    // A pass that only repairs, such as one that a start finishes, keeps the save before as it is.
+    if (!_isOpen && isChange) {
         // A new pass: what was the last save becomes the save before.
         ++_pass;
         for (auto& [name, entry] : _entries) {

@@ -104,6 +104,7 @@ private:
     std::set<std::string> _vouched;
     /// A journal on the disk that the start found, or that a pass wrote.
     bool _isOpen = false;
+    bool _isGoingBack = false;
     bool _isListAside = false;
     bool _isJournalAside = false;
     std::set<std::string> _mustWrite;
