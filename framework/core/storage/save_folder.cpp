@@ -161,6 +161,10 @@ void SaveFolder::GoBackIfLost() {
     if (lost.empty()) {
         return;
     }
+    // Every file as the save before left it is a save taken back by hand.
+    const bool isByHand = std::ranges::all_of(_entries, [](const auto& entry) {
+        return entry.second.onDisk == entry.second.before || entry.second.onDisk == entry.second.last;
+    });
     // A newer file beside an older one could pay a reward twice, or give a wallet to the wrong restaurant.
     _isGoingBack = true;
     std::vector<std::string> restored;
@@ -180,9 +184,13 @@ void SaveFolder::GoBackIfLost() {
         }
         entry.last = entry.before;
     }
+    if (isByHand) {
+        Log::Info("The save folder holds the save before, which the start takes");
+        return;
+    }
     Log::Error(
-        "{} cannot be loaded, so the start goes back to the save before: {} from their previous copies, {} "
-        "left out since the save before had none of them, {} from the default since no copy holds them",
+        "{} cannot be loaded, so the start goes back to the save before: {} from their previous copies; left "
+        "out, since the save before had none of them: {}; from the default, since no copy holds them: {}",
         fmt::join(lost, ", "), fmt::join(restored, ", "), fmt::join(newer, ", "), fmt::join(defaulted, ", "));
 }
 

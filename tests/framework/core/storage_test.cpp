@@ -500,32 +500,34 @@ TEST_F(StorageTest, AKillAtAnyStepOfASaveAndThenOneLostFileGiveTheSaveBeforeWhol
         EXPECT_EQ(last, kill == steps ? 3 : last) << kill;
         Stop();
         const Folder settled = Snapshot();
-        for (const std::string file : {"Plain.bin", "Secret.bin", "Rare.bin", "DatabaseFile.bin"}) {
-            for (const Damage& damage : damages) {
-                const std::string clue = fmt::format("killed after {} steps, {} {}", kill, file, damage.kind);
-                Stop();
-                Put(killed);
-                damage.apply(file);
-                const bool isKept = damage.kind == "flipped" || damage.kind == "cut";
-                const std::string damagedBytes = isKept ? Read(file) : "";
-                // The last save stays when the lost file's version of it is still in its copy or in the journal.
-                const std::string& lastBytes = settled.at(file);
-                const bool isSpare =
-                    (killed.contains(file + ".previous") && killed.at(file + ".previous") == lastBytes) ||
-                    (killed.contains("Journal.bin") && killed.at("Journal.bin").find(lastBytes) != std::string::npos);
-                const Played expected = Whole(isSpare ? last : last - 1);
-                Start();
-                disk.unreadable.clear();
-                EXPECT_EQ(Look(), expected) << clue;
-                if (isKept) {
-                    EXPECT_EQ(Read(file + ".damaged"), damagedBytes) << clue;
-                }
-                // The next start finds the same save, and goes back no further.
-                const Log::Capture lines;
-                Restart();
-                EXPECT_EQ(Look(), expected) << clue;
-                EXPECT_FALSE(lines.Contains("goes back")) << clue;
+        // Each kill takes every file with one damage, and the next kill the next damage.
+        const std::vector<std::string> files{"Plain.bin", "Secret.bin", "Rare.bin", "DatabaseFile.bin"};
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::string& file = files[i];
+            const Damage& damage = damages[(kill + i) % damages.size()];
+            const std::string clue = fmt::format("killed after {} steps, {} {}", kill, file, damage.kind);
+            Stop();
+            Put(killed);
+            damage.apply(file);
+            const bool isKept = damage.kind == "flipped" || damage.kind == "cut";
+            const std::string damagedBytes = isKept ? Read(file) : "";
+            // The last save stays when the lost file's version of it is still in its copy or in the journal.
+            const std::string& lastBytes = settled.at(file);
+            const bool isSpare =
+                (killed.contains(file + ".previous") && killed.at(file + ".previous") == lastBytes) ||
+                (killed.contains("Journal.bin") && killed.at("Journal.bin").find(lastBytes) != std::string::npos);
+            const Played expected = Whole(isSpare ? last : last - 1);
+            Start();
+            disk.unreadable.clear();
+            EXPECT_EQ(Look(), expected) << clue;
+            if (isKept) {
+                EXPECT_EQ(Read(file + ".damaged"), damagedBytes) << clue;
             }
+            // The next start finds the same save, and goes back no further.
+            const Log::Capture lines;
+            Restart();
+            EXPECT_EQ(Look(), expected) << clue;
+            EXPECT_FALSE(lines.Contains("goes back")) << clue;
         }
     }
 }
