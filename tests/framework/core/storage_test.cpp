@@ -501,7 +501,8 @@ TEST_F(StorageTest, AKillAtAnyStepOfASaveAndThenOneLostFileGiveTheSaveBeforeWhol
         Stop();
         const Folder settled = Snapshot();
         // Each kill takes every file with one damage, and the next kill the next damage.
-        const std::vector<std::string> files{"Plain.bin", "Secret.bin", "Rare.bin", "DatabaseFile.bin"};
+        const std::vector<std::string> files{"Plain.bin",        "Secret.bin",          "Rare.bin",
+                                             "DatabaseFile.bin", "Secret.bin.previous", "Rare.bin.previous"};
         for (std::size_t i = 0; i < files.size(); ++i) {
             const std::string& file = files[i];
             const Damage& damage = damages[(kill + i) % damages.size()];
@@ -509,14 +510,16 @@ TEST_F(StorageTest, AKillAtAnyStepOfASaveAndThenOneLostFileGiveTheSaveBeforeWhol
             Stop();
             Put(killed);
             damage.apply(file);
-            const bool isKept = damage.kind == "flipped" || damage.kind == "cut";
+            const bool isCopy = file.ends_with(".previous");
+            const bool isKept = !isCopy && (damage.kind == "flipped" || damage.kind == "cut");
             const std::string damagedBytes = isKept ? Read(file) : "";
             // The last save stays when the lost file's version of it is still in its copy or in the journal.
-            const std::string& lastBytes = settled.at(file);
+            // A lost copy costs nothing more.
+            const std::string& lastBytes = settled.at(isCopy ? file.substr(0, file.size() - 9) : file);
             const bool isSpare =
                 (killed.contains(file + ".previous") && killed.at(file + ".previous") == lastBytes) ||
                 (killed.contains("Journal.bin") && killed.at("Journal.bin").find(lastBytes) != std::string::npos);
-            const Played expected = Whole(isSpare ? last : last - 1);
+            const Played expected = Whole(isSpare || isCopy ? last : last - 1);
             Start();
             disk.unreadable.clear();
             EXPECT_EQ(Look(), expected) << clue;
@@ -562,6 +565,22 @@ TEST_F(StorageTest, ADiskThatFillsAtAnyStepOfASaveNeverStopsAStart) {
     }
 }
 
+TEST_F(StorageTest, ACopyThatCannotBeWrittenCostsThatCopyOnly) {
+    PlayTwoSaves();
+    const std::string plain = Read("Plain.bin");
+    disk.victim = "Plain.bin.previous";
+    disk.failing = EStep::Rename;
+    Operation().ForceSave();
+    EXPECT_NE(Read("Plain.bin"), plain);
+    Restart();
+    EXPECT_EQ(Look(), Whole(3));
+    Stop();
+    // Only the plain wallet has no save before to go back to.
+    Write("Plain.bin", Flip(Read("Plain.bin")));
+    Start();
+    EXPECT_EQ(Look(), (Played{0, 2, 1, 2}));
+}
+
 TEST_F(StorageTest, TheFirstSaveAfterAnUpdateGivesEveryFileItsCopy) {
     Change(1);
     Stop();
@@ -585,6 +604,26 @@ TEST_F(StorageTest, TheFirstSaveAfterAnUpdateGivesEveryFileItsCopy) {
         EXPECT_EQ(Look(), Whole(save)) << file;
         Stop();
         Put(saved);
+    }
+}
+
+TEST_F(StorageTest, WithoutAListSingleValuesThatLostTheirChecksumAreDamaged) {
+    for (int save = 1; save <= 2; ++save) {
+        Storage().SetValue("paid", save);
+        Operation().ForceSave();
+    }
+    Stop();
+    fs::remove(StorageDir() / "SaveList.bin");
+    const Folder saved = Snapshot();
+    const std::string whole = saved.at("DatabaseFile.bin");
+    const std::string cut = whole.substr(0, whole.find("@DataType!\nChecksum"));
+    for (const std::string& bytes : {std::string(), cut, cut.substr(0, cut.size() / 2)}) {
+        Put(saved);
+        Write("DatabaseFile.bin", bytes);
+        Start();
+        EXPECT_EQ(Storage().GetValue("paid", 0), 1) << bytes.size();
+        EXPECT_EQ(Read("DatabaseFile.bin.damaged"), bytes);
+        Stop();
     }
 }
 
