@@ -99,13 +99,13 @@ protected:
         }
     }
 
-    /// Save n sets the plain and the secret wallet and the value to n, the rare wallet only when n is odd. Each
+    /// Save n sets the plain and the secret wallet and the value to n, the rare wallet only before the third. Each
     /// wallet has a name of its own, so that no two files hold the same bytes.
     void Change(int save) {
         for (const auto& [file, isEncrypt] :
              {std::pair{"Plain.bin", false}, {"Secret.bin", true}, {"Rare.bin", false}}) {
             Wallet& wallet = Load(file, isEncrypt);
-            if (file != std::string_view("Rare.bin") || save % 2 == 1) {
+            if (file != std::string_view("Rare.bin") || save < 3) {
                 wallet.name = file;
                 wallet.Set(save);
             }
@@ -113,7 +113,7 @@ protected:
         Storage().SetValue("paid", save);
     }
 
-    static Played Whole(int save) { return {save, save, save % 2 == 1 ? save : save - 1, save}; }
+    static Played Whole(int save) { return {save, save, std::min(save, 2), save}; }
 
     Played Look() {
         return {Load("Plain.bin").coins, Load("Secret.bin", true).coins, Load("Rare.bin").coins,
@@ -578,11 +578,13 @@ TEST_F(StorageTest, ACopyThatCannotBeWrittenCostsThatCopyOnly) {
     // Only the plain wallet has no save before to go back to.
     Write("Plain.bin", Flip(Read("Plain.bin")));
     Start();
-    EXPECT_EQ(Look(), (Played{0, 2, 1, 2}));
+    EXPECT_EQ(Look(), (Played{0, 2, 2, 2}));
 }
 
 TEST_F(StorageTest, TheFirstSaveAfterAnUpdateGivesEveryFileItsCopy) {
     Change(1);
+    Operation().ForceSave();
+    Change(2);
     Stop();
     // As a build without copies left the folder.
     for (const auto& [name, bytes] : Snapshot()) {
@@ -591,13 +593,13 @@ TEST_F(StorageTest, TheFirstSaveAfterAnUpdateGivesEveryFileItsCopy) {
         }
     }
     Start();
-    Change(2);
+    Change(3);
     Stop();
     for (const std::string file : {"Plain.bin", "Secret.bin", "Rare.bin", "DatabaseFile.bin"}) {
         EXPECT_TRUE(fs::exists(StorageDir() / (file + ".previous"))) << file;
     }
     // A file that the save left alone comes back from its copy; one that it wrote takes the whole save before back.
-    for (const auto& [file, save] : {std::pair{"Rare.bin", 2}, {"Plain.bin", 1}}) {
+    for (const auto& [file, save] : {std::pair{"Rare.bin", 3}, {"Plain.bin", 2}}) {
         const Folder saved = Snapshot();
         Write(file, Flip(Read(file)));
         Start();
@@ -722,13 +724,15 @@ TEST_F(StorageTest, DamageThatOnlyTheModelFindsGoesBackNoFurtherAtTheNextStart) 
     // Its model cannot take the last save's file, though the list vouches for it.
     const std::string odd = Read("Odd.bin");
     Write("Plain.bin", odd);
+    fs::remove(StorageDir() / "Odd.bin");
     SaveList list = SaveList::Decode(Read("SaveList.bin")).value();
+    list.files.erase("Odd.bin");
     list.files.at("Plain.bin").last = Digest(odd);
     Write("SaveList.bin", list.Encode());
     for (int start = 0; start < 2; ++start) {
         const Log::Capture lines;
         Start();
-        EXPECT_EQ(Look(), (Played{1, 2, 1, 2})) << start;
+        EXPECT_EQ(Look(), (Played{1, 2, 2, 2})) << start;
         EXPECT_TRUE(lines.Contains("Plain.bin comes from its previous copy")) << start;
         EXPECT_FALSE(lines.Contains("goes back")) << start;
         // Killed before it saves anything.
@@ -741,7 +745,7 @@ TEST_F(StorageTest, DamageThatOnlyTheModelFindsGoesBackNoFurtherAtTheNextStart) 
     Stop();
     EXPECT_EQ(Read("Plain.bin.damaged"), odd);
     Start();
-    EXPECT_EQ(Look(), (Played{1, 2, 1, 2}));
+    EXPECT_EQ(Look(), (Played{1, 2, 2, 2}));
 }
 
 TEST_F(StorageTest, AStrayFileInTheSaveFolderCostsNoSave) {
