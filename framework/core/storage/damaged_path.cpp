@@ -14,10 +14,13 @@ std::filesystem::path DamagedPath(IFileSystem& disk, const std::filesystem::path
     return kept;
 }
 
-std::optional<std::filesystem::path> SetAside(IFileSystem& disk, const std::filesystem::path& path) {
+std::optional<std::filesystem::path> SetAside(IFileSystem& disk, const std::filesystem::path& path, bool isLogged) {
     try {
         const std::filesystem::path kept = DamagedPath(disk, path);
         disk.Rename(path, kept);
+        if (!isLogged) {
+            return kept;
+        }
         Log::Error("{} cannot be loaded; it is kept as {}", path.string(), kept.string());
         return kept;
     } catch (const std::exception& error) {

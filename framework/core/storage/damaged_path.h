@@ -12,7 +12,9 @@ namespace Orvane::inline StorageDomain {
 std::filesystem::path DamagedPath(IFileSystem& disk, const std::filesystem::path& path);
 
 /// Moves a file that cannot be loaded, or a newer one that a start goes back from, out of the way, and logs where it
-/// went. None, and a line that says so, when the disk refuses; the file then stays where it is.
-std::optional<std::filesystem::path> SetAside(IFileSystem& disk, const std::filesystem::path& path);
+/// went unless the caller names it in a line of its own. None, and a line that says so, when the disk refuses; the file
+/// then stays where it is.
+std::optional<std::filesystem::path> SetAside(IFileSystem& disk, const std::filesystem::path& path,
+                                              bool isLogged = true);
 
 } // namespace Orvane::inline StorageDomain

@@ -188,7 +188,8 @@ void SaveFolder::GoBackIfLost() {
         Log::Info("The save folder holds the save before, which the start takes");
         return;
     }
-    Log::Error(
+    // Logged once the files are set aside, so that one line names them too.
+    _wayBack = fmt::format(
         "{} cannot be loaded, so the start goes back to the save before: {} from their previous copies; left "
         "out, since the save before had none of them: {}; from the default, since no copy holds them: {}",
         fmt::join(lost, ", "), fmt::join(restored, ", "), fmt::join(newer, ", "), fmt::join(defaulted, ", "));
@@ -222,12 +223,17 @@ void SaveFolder::Settle() {
             SetAside(_disk, _folder / name);
         }
     }
+    std::vector<std::string> kept;
     for (auto& [name, entry] : _entries) {
         // Damaged, cannot be read, or newer than the save that the start went back to: kept, never overwritten.
         const auto settle = [&](const std::filesystem::path& path, std::string& onDisk) {
-            if (!onDisk.empty() && onDisk != entry.last && onDisk != entry.before) {
-                onDisk = std::string(UNKNOWN);
-                SetAsideIfUnknown(path, onDisk);
+            if (onDisk.empty() || onDisk == entry.last || onDisk == entry.before) {
+                return;
+            }
+            onDisk = std::string(UNKNOWN);
+            if (const std::optional<std::filesystem::path> keptPath = SetAside(_disk, path, _wayBack.empty())) {
+                kept.push_back(keptPath->filename().string());
+                onDisk.clear();
             }
         };
         settle(_folder / name, entry.onDisk);
@@ -235,6 +241,9 @@ void SaveFolder::Settle() {
         if (_isGoingBack || entry.copyOnDisk == UNKNOWN) {
             settle(PreviousPath(_folder / name), entry.copyOnDisk);
         }
+    }
+    if (!_wayBack.empty()) {
+        Log::Error("{} (kept: {})", _wayBack, fmt::join(kept, ", "));
     }
     Forget();
     // A start finishes what a journal began, and needs no more: the first pass writes the rest.

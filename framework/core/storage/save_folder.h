@@ -105,6 +105,8 @@ private:
     /// A journal on the disk that the start found, or that a pass wrote.
     bool _isOpen = false;
     bool _isGoingBack = false;
+    /// The line that says how the start went back, but for what it kept.
+    std::string _wayBack;
     bool _isListAside = false;
     bool _isJournalAside = false;
     std::set<std::string> _mustWrite;

@@ -168,7 +168,8 @@ bool StorageSystem::BeginPass() {
     for (const auto& [name, pending] : _pass) {
         changes.emplace(name, pending.bytes);
     }
-    if (_saves.HasWork(changes) && !_saves.Begin(changes)) {
+    const bool hasWork = _saves.HasWork(changes);
+    if (hasWork && !_saves.Begin(changes)) {
         return false;
     }
     _toWrite.clear();
@@ -190,7 +191,7 @@ bool StorageSystem::BeginPass() {
             OnWritten(name);
         }
     }
-    return !_toWrite.empty();
+    return hasWork;
 }
 
 bool StorageSystem::WriteNext() {

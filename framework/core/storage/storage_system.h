@@ -62,7 +62,8 @@ private:
     void ReadDatabaseFiles();
     /// Encodes, once for the whole pass, what has changed and is not waiting yet.
     void TakeSnapshot();
-    /// Commits what has changed, or joins a pass that is still open. False when there is nothing to write.
+    /// Commits what has changed, or joins a pass that is still open. False when there is nothing to write, or when the
+    /// disk refuses the journal.
     bool BeginPass();
     /// Writes the next file of the pass, passing those that fail. False once none is left.
     bool WriteNext();
@@ -86,7 +87,7 @@ private:
     };
     /// What the pass writes, by file name, as it was when the pass began; a file leaves once written.
     std::map<std::string, Pending, std::less<>> _pass;
-    /// The files of the pass that are left to write, in order, and those that failed.
+    /// The files of the pass that are left to write, in order.
     std::vector<std::string> _toWrite;
     bool _isInPass = false;
     bool _isDataChange = false;

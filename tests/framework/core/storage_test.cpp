@@ -631,6 +631,8 @@ TEST_F(StorageTest, WithoutAListSingleValuesThatLostTheirChecksumAreDamaged) {
 
 TEST_F(StorageTest, ACraftedJournalOrListSetsItselfAsideAndNeverStopsAStart) {
     Change(1);
+    Operation().ForceSave();
+    Change(2);
     Stop();
     const Folder saved = Snapshot();
     const std::string bytes = saved.at("Plain.bin");
@@ -664,7 +666,7 @@ TEST_F(StorageTest, ACraftedJournalOrListSetsItselfAsideAndNeverStopsAStart) {
             const Log::Capture lines;
             ASSERT_NO_THROW(Start()) << clue;
             EXPECT_TRUE(lines.Contains(form == "list" ? "SaveList.bin.damaged" : "Journal.bin.damaged")) << clue;
-            EXPECT_EQ(Look(), Whole(1)) << clue;
+            EXPECT_EQ(Look(), Whole(2)) << clue;
             Stop();
             for (const auto& [file, content] : Snapshot()) {
                 const std::string base = file.substr(0, file.find(".previous"));
