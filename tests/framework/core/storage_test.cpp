@@ -565,6 +565,26 @@ TEST_F(StorageTest, ADiskThatFillsAtAnyStepOfASaveNeverStopsAStart) {
     }
 }
 
+TEST_F(StorageTest, AFullDiskIsReportedOnceAndSavingResumesWithSpace) {
+    PlayTwoSaves();
+    CollectErrors();
+    disk.fullAfter = disk.Steps();
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+        Change(3 + frame / 900);
+        Operation().StorageUpdate(1.0f / 60);
+    }
+    EXPECT_EQ(errorCount, 1);
+    disk.fullAfter.reset();
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        Operation().StorageUpdate(1.0f / 60);
+    }
+    EXPECT_EQ(errorCount, 1);
+    disk.killedAfter = disk.Steps();
+    Restart();
+    disk.killedAfter.reset();
+    EXPECT_EQ(Look(), Whole(10));
+}
+
 TEST_F(StorageTest, ACopyThatCannotBeWrittenCostsThatCopyOnly) {
     PlayTwoSaves();
     const std::string plain = Read("Plain.bin");
