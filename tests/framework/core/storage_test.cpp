@@ -585,6 +585,21 @@ TEST_F(StorageTest, AFullDiskIsReportedOnceAndSavingResumesWithSpace) {
     EXPECT_EQ(Look(), Whole(10));
 }
 
+TEST_F(StorageTest, AFileThatTheLastSaveWroteFirstGoesBackWithTheRest) {
+    Load("Plain.bin").Set(1);
+    Operation().ForceSave();
+    Load("Plain.bin").Set(2);
+    Load("New.bin").name = "fresh";
+    Load("New.bin").Set(2);
+    Stop();
+    const std::string newer = Read("New.bin");
+    Write("Plain.bin", Flip(Read("Plain.bin")));
+    Start();
+    EXPECT_EQ(Load("Plain.bin").coins, 1);
+    EXPECT_EQ(Load("New.bin").coins, 0);
+    EXPECT_EQ(Read("New.bin.damaged"), newer);
+}
+
 TEST_F(StorageTest, ACopyThatCannotBeWrittenCostsThatCopyOnly) {
     PlayTwoSaves();
     const std::string plain = Read("Plain.bin");
