@@ -7,6 +7,7 @@
 #include "engine/base/stable_hash.h"
 #include "framework/core/storage/hashed_record.h"
 #include "framework/core/storage/int_data.h"
+#include "framework/core/storage/save_journal.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/framework_fixture.h"
 
@@ -47,6 +48,28 @@ struct Wallet : IStorageItem {
     std::optional<std::string> name;
 };
 
+/// Reads its coins as a text, so that a wallet's file cannot load it, nor the other way round.
+struct OddWallet : Wallet {
+    void Fields(Archive& archive) override { archive("_coins", text)("_name", name); }
+    std::string text = "many";
+};
+
+/// Another device: the same key, another initialisation vector.
+class OtherDevice final : public IStorageConfig {
+public:
+    using Dependencies = Needs<Engine&>;
+    explicit OtherDevice(Engine& engine) : _engine(engine) {}
+
+    int SavingInterval() const override { return 15; }
+    std::string Key() const override { return std::string(Testing::TestHost::KEY); }
+    std::string IV() const override { return "another device.."; }
+    std::string PersistStorageName() const override { return "0"; }
+    std::filesystem::path StorageDataPath() const override { return _engine.DataFolder(); }
+
+private:
+    Engine& _engine;
+};
+
 using Testing::FaultyDisk;
 using EStep = FaultyDisk::EStep;
 
@@ -60,9 +83,79 @@ std::string Hex(std::string_view bytes) {
 
 class StorageTest : public Testing::FrameworkFixture {
 protected:
+    /// The save folder's files by name; a folder as "<folder>".
+    using Folder = std::map<std::string, std::string>;
+    /// The three wallets and the value, as a save leaves them.
+    using Played = std::array<int, 4>;
+
     void SetUp() override {
         setup.host.files = &disk;
         Start();
+    }
+
+    void AddServices(ServiceCollection& services) override {
+        if (isOtherDevice) {
+            services.AddSingleton<IStorageConfig, OtherDevice>();
+        }
+    }
+
+    /// Save n sets the plain and the secret wallet and the value to n, the rare wallet only before the third. Each
+    /// wallet has a name of its own, so that no two files hold the same bytes.
+    void Change(int save) {
+        for (const auto& [file, isEncrypt] :
+             {std::pair{"Plain.bin", false}, {"Secret.bin", true}, {"Rare.bin", false}}) {
+            Wallet& wallet = Load(file, isEncrypt);
+            if (file != std::string_view("Rare.bin") || save < 3) {
+                wallet.name = file;
+                wallet.Set(save);
+            }
+        }
+        Storage().SetValue("paid", save);
+    }
+
+    static Played Whole(int save) { return {save, save, std::min(save, 2), save}; }
+
+    Played Look() {
+        return {Load("Plain.bin").coins, Load("Secret.bin", true).coins, Load("Rare.bin").coins,
+                Storage().GetValue("paid", 0)};
+    }
+
+    /// A new folder with saves 1 and 2, and save 3 changed but not saved.
+    void PlayTwoSaves() {
+        Stop();
+        fs::remove_all(StorageDir());
+        Start();
+        for (int save = 1; save <= 3; ++save) {
+            Change(save);
+            if (save < 3) {
+                Operation().ForceSave();
+            }
+        }
+    }
+
+    /// The steps that the forced save of save 3 takes on a sound disk.
+    int StepsOfAPass() {
+        PlayTwoSaves();
+        const int before = disk.Steps();
+        Operation().ForceSave();
+        return disk.Steps() - before;
+    }
+
+    Folder Snapshot() const {
+        Folder folder;
+        for (const auto& entry : fs::directory_iterator(StorageDir())) {
+            folder[entry.path().filename().string()] =
+                entry.is_directory() ? "<folder>" : DiskFileSystem().Read(entry.path()).value();
+        }
+        return folder;
+    }
+
+    void Put(const Folder& folder) {
+        fs::remove_all(StorageDir());
+        fs::create_directories(StorageDir());
+        for (const auto& [name, bytes] : folder) {
+            Write(name, bytes);
+        }
     }
 
     Wallet& Load(const std::string& file, bool isEncrypt = false) {
@@ -104,7 +197,13 @@ protected:
     Log::Capture log;
     FaultyDisk disk;
     int errorCount = 0;
+    bool isOtherDevice = false;
 };
+
+std::string Flip(std::string bytes) {
+    bytes[bytes.size() / 3] ^= 4;
+    return bytes;
+}
 
 TEST_F(StorageTest, HashedFilesAgreeWithTheOpenSslCommandBothWays) {
     const std::string digest = OpenSsl(
@@ -204,7 +303,8 @@ TEST_F(StorageTest, AFailureAtAnyStepLeavesTheOldFilesAndIsRetried) {
         disk.failing = step;
         Operation().ForceSave();
         EXPECT_EQ(readAll(), old);
-        EXPECT_EQ(errorCount, 3);
+        // The journal, which commits the pass, is refused first, and nothing is written without it.
+        EXPECT_EQ(errorCount, 1);
 
         disk.failing = EStep::None;
         Operation().ForceSave();
@@ -337,7 +437,9 @@ TEST_F(StorageTest, AFileOfTheLastSaveThatIsLostTakesThatWholeSaveBack) {
         for (int save = 1; save <= 3; ++save) {
             plain.Set(save);
             secret.Set(save);
-            rare.Set(save == 1 ? 5 : rare.coins);
+            if (save == 1) {
+                rare.Set(5);
+            }
             Storage().SetValue("paid", save);
             Operation().ForceSave();
         }
@@ -365,6 +467,322 @@ TEST_F(StorageTest, AFileOfTheLastSaveThatIsLostTakesThatWholeSaveBack) {
             EXPECT_EQ(Read(test.damaged.front() + ".damaged"), damagedBytes) << clue;
         }
     }
+}
+
+TEST_F(StorageTest, AKillAtAnyStepOfASaveAndThenOneLostFileGiveTheSaveBeforeWhole) {
+    struct Damage {
+        std::string kind;
+        std::function<void(const std::string& file)> apply;
+    };
+    const std::vector<Damage> damages{
+        {"flipped", [this](const std::string& file) { Write(file, Flip(Read(file))); }},
+        {"cut", [this](const std::string& file) { Write(file, Read(file).substr(0, 30)); }},
+        {"emptied", [this](const std::string& file) { Write(file, ""); }},
+        {"deleted", [this](const std::string& file) { fs::remove(StorageDir() / file); }},
+        {"unreadable", [this](const std::string& file) { disk.unreadable = {file}; }},
+        {"a folder",
+         [this](const std::string& file) {
+             fs::remove(StorageDir() / file);
+             fs::create_directories(StorageDir() / file / "inside");
+         }},
+    };
+    const int steps = StepsOfAPass();
+    for (int kill = 0; kill <= steps; ++kill) {
+        PlayTwoSaves();
+        disk.killedAfter = disk.Steps() + kill;
+        Operation().ForceSave();
+        Stop();
+        disk.killedAfter.reset();
+        const Folder killed = Snapshot();
+        Start();
+        const int last = Look()[3];
+        EXPECT_EQ(Look(), Whole(last)) << kill;
+        EXPECT_EQ(last, kill == steps ? 3 : last) << kill;
+        Stop();
+        const Folder settled = Snapshot();
+        // Each kill takes every file with one damage, and the next kill the next damage.
+        const std::vector<std::string> files{"Plain.bin",        "Secret.bin",          "Rare.bin",
+                                             "DatabaseFile.bin", "Secret.bin.previous", "Rare.bin.previous"};
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::string& file = files[i];
+            const Damage& damage = damages[(kill + i) % damages.size()];
+            const std::string clue = fmt::format("killed after {} steps, {} {}", kill, file, damage.kind);
+            Stop();
+            Put(killed);
+            damage.apply(file);
+            const bool isCopy = file.ends_with(".previous");
+            const bool isKept = !isCopy && (damage.kind == "flipped" || damage.kind == "cut");
+            const std::string damagedBytes = isKept ? Read(file) : "";
+            // The last save stays when the lost file's version of it is still in its copy or in the journal.
+            // A lost copy costs nothing more.
+            const std::string& lastBytes = settled.at(isCopy ? file.substr(0, file.size() - 9) : file);
+            const bool isSpare =
+                (killed.contains(file + ".previous") && killed.at(file + ".previous") == lastBytes) ||
+                (killed.contains("Journal.bin") && killed.at("Journal.bin").find(lastBytes) != std::string::npos);
+            const Played expected = Whole(isSpare || isCopy ? last : last - 1);
+            Start();
+            disk.unreadable.clear();
+            EXPECT_EQ(Look(), expected) << clue;
+            if (isKept) {
+                EXPECT_EQ(Read(file + ".damaged"), damagedBytes) << clue;
+            }
+            // The next start finds the same save, and goes back no further.
+            const Log::Capture lines;
+            Restart();
+            EXPECT_EQ(Look(), expected) << clue;
+            EXPECT_FALSE(lines.Contains("goes back")) << clue;
+        }
+    }
+}
+
+TEST_F(StorageTest, ADiskThatFillsAtAnyStepOfASaveNeverStopsAStart) {
+    const int steps = StepsOfAPass();
+    for (int full = 0; full <= steps; ++full) {
+        const std::string clue = fmt::format("full after {} steps", full);
+        PlayTwoSaves();
+        disk.fullAfter = disk.Steps() + full;
+        Operation().ForceSave();
+        Stop();
+        const Log::Capture lines;
+        ASSERT_NO_THROW(Start()) << clue;
+        const Played played = Look();
+        EXPECT_TRUE(played == Whole(2) || played == Whole(3)) << clue;
+        // The start tries what it must once, and says so in one line.
+        EXPECT_LE(std::ranges::count_if(lines.Lines(),
+                                        [](const std::string& line) { return line.find("No space") != line.npos; }),
+                  1)
+            << clue;
+        Stop();
+
+        // Once there is space again, saving resumes, and the save before is whole behind the last.
+        disk.fullAfter.reset();
+        Start();
+        EXPECT_EQ(Look(), played) << clue;
+        Stop();
+        Write("Plain.bin", Flip(Read("Plain.bin")));
+        Start();
+        EXPECT_EQ(Look(), Whole(played[3] - 1)) << clue;
+    }
+}
+
+TEST_F(StorageTest, AFullDiskIsReportedOnceAndSavingResumesWithSpace) {
+    PlayTwoSaves();
+    CollectErrors();
+    disk.fullAfter = disk.Steps();
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+        Change(3 + frame / 900);
+        Operation().StorageUpdate(1.0f / 60);
+    }
+    EXPECT_EQ(errorCount, 1);
+    disk.fullAfter.reset();
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        Operation().StorageUpdate(1.0f / 60);
+    }
+    EXPECT_EQ(errorCount, 1);
+    disk.killedAfter = disk.Steps();
+    Restart();
+    disk.killedAfter.reset();
+    EXPECT_EQ(Look(), Whole(10));
+}
+
+TEST_F(StorageTest, AFileThatTheLastSaveWroteFirstGoesBackWithTheRest) {
+    Load("Plain.bin").Set(1);
+    Operation().ForceSave();
+    Load("Plain.bin").Set(2);
+    Load("New.bin").name = "fresh";
+    Load("New.bin").Set(2);
+    Stop();
+    const std::string newer = Read("New.bin");
+    Write("Plain.bin", Flip(Read("Plain.bin")));
+    Start();
+    EXPECT_EQ(Load("Plain.bin").coins, 1);
+    EXPECT_EQ(Load("New.bin").coins, 0);
+    EXPECT_EQ(Read("New.bin.damaged"), newer);
+}
+
+TEST_F(StorageTest, ACopyThatCannotBeWrittenCostsThatCopyOnly) {
+    PlayTwoSaves();
+    const std::string plain = Read("Plain.bin");
+    disk.victim = "Plain.bin.previous";
+    disk.failing = EStep::Rename;
+    Operation().ForceSave();
+    EXPECT_NE(Read("Plain.bin"), plain);
+    Restart();
+    EXPECT_EQ(Look(), Whole(3));
+    Stop();
+    // Only the plain wallet has no save before to go back to.
+    Write("Plain.bin", Flip(Read("Plain.bin")));
+    Start();
+    EXPECT_EQ(Look(), (Played{0, 2, 2, 2}));
+}
+
+TEST_F(StorageTest, TheFirstSaveAfterAnUpdateGivesEveryFileItsCopy) {
+    Change(1);
+    Operation().ForceSave();
+    Change(2);
+    Stop();
+    // As a build without copies left the folder.
+    for (const auto& [name, bytes] : Snapshot()) {
+        if (name.ends_with(".previous") || name == "SaveList.bin") {
+            fs::remove(StorageDir() / name);
+        }
+    }
+    Start();
+    Change(3);
+    Stop();
+    for (const std::string file : {"Plain.bin", "Secret.bin", "Rare.bin", "DatabaseFile.bin"}) {
+        EXPECT_TRUE(fs::exists(StorageDir() / (file + ".previous"))) << file;
+    }
+    // A file that the save left alone comes back from its copy; one that it wrote takes the whole save before back.
+    for (const auto& [file, save] : {std::pair{"Rare.bin", 3}, {"Plain.bin", 2}}) {
+        const Folder saved = Snapshot();
+        Write(file, Flip(Read(file)));
+        Start();
+        EXPECT_EQ(Look(), Whole(save)) << file;
+        Stop();
+        Put(saved);
+    }
+}
+
+TEST_F(StorageTest, WithoutAListSingleValuesThatLostTheirChecksumAreDamaged) {
+    for (int save = 1; save <= 2; ++save) {
+        Storage().SetValue("paid", save);
+        Operation().ForceSave();
+    }
+    Stop();
+    fs::remove(StorageDir() / "SaveList.bin");
+    const Folder saved = Snapshot();
+    const std::string whole = saved.at("DatabaseFile.bin");
+    const std::string cut = whole.substr(0, whole.find("@DataType!\nChecksum"));
+    for (const std::string& bytes : {std::string(), cut, cut.substr(0, cut.size() / 2)}) {
+        Put(saved);
+        Write("DatabaseFile.bin", bytes);
+        Start();
+        EXPECT_EQ(Storage().GetValue("paid", 0), 1) << bytes.size();
+        EXPECT_EQ(Read("DatabaseFile.bin.damaged"), bytes);
+        Stop();
+    }
+}
+
+TEST_F(StorageTest, ACraftedJournalOrListSetsItselfAsideAndNeverStopsAStart) {
+    Change(1);
+    Operation().ForceSave();
+    Change(2);
+    Stop();
+    const Folder saved = Snapshot();
+    const std::string bytes = saved.at("Plain.bin");
+    const std::vector<std::string> names{std::string(255, 'n'),
+                                         std::string(300, 'n'),
+                                         "Plain.bin.damaged",
+                                         "Plain.bin.damaged.2",
+                                         "Plain.bin.previous",
+                                         "Plain.bin.tmp",
+                                         "SaveList.bin",
+                                         "Journal.bin",
+                                         ".hidden",
+                                         "a b"};
+    const auto list = [&](const std::string& name) {
+        SaveList crafted{.pass = 9};
+        crafted.files[name] = {Digest(bytes), ""};
+        return crafted;
+    };
+    for (const std::string& name : names) {
+        for (const std::string form : {"old journal", "journal", "list"}) {
+            const std::string clue = name.substr(0, 20) + " in a " + form;
+            Put(saved);
+            if (form == "old journal") {
+                fs::remove(StorageDir() / "SaveList.bin");
+                Write("Journal.bin", SaveJournal{.files = {{name, bytes}}}.Encode());
+            } else if (form == "journal") {
+                Write("Journal.bin", SaveJournal{.list = list(name), .versions = {bytes}}.Encode());
+            } else {
+                Write("SaveList.bin", list(name).Encode());
+            }
+            const Log::Capture lines;
+            ASSERT_NO_THROW(Start()) << clue;
+            EXPECT_TRUE(lines.Contains(form == "list" ? "SaveList.bin.damaged" : "Journal.bin.damaged")) << clue;
+            EXPECT_EQ(Look(), Whole(2)) << clue;
+            Stop();
+            for (const auto& [file, content] : Snapshot()) {
+                const std::string base = file.substr(0, file.find(".previous"));
+                const bool isKept = saved.contains(file)
+                                        ? saved.at(file) == content
+                                        : file.find(".damaged") != file.npos ||
+                                              (file.ends_with(".previous") && saved.at(base) == content);
+                EXPECT_TRUE(isKept || file == "SaveList.bin") << clue << ": " << file;
+            }
+        }
+    }
+}
+
+TEST_F(StorageTest, SavesThatTheKeyCannotDecryptRefuseTheStartAndStayAsTheyWere) {
+    Load("Other.bin", true).Set(1);
+    for (int save = 1; save <= 2; ++save) {
+        Change(save);
+        Operation().ForceSave();
+    }
+    Stop();
+    for (const bool hasList : {true, false}) {
+        if (!hasList) {
+            fs::remove(StorageDir() / "SaveList.bin");
+        }
+        const Folder saved = Snapshot();
+        isOtherDevice = true;
+        try {
+            Start();
+            ADD_FAILURE() << "started with the wrong key";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr((DataDir().Path() / "device-id").string()));
+        }
+        EXPECT_EQ(Snapshot(), saved);
+        isOtherDevice = false;
+    }
+
+    // One encrypted file that is lost with its copy is no wrong key.
+    for (const std::string file : {"Secret.bin", "Secret.bin.previous"}) {
+        Write(file, Flip(Read(file)));
+    }
+    Start();
+    EXPECT_EQ(Load("Secret.bin", true).coins, 0);
+    EXPECT_EQ(Load("Other.bin", true).coins, 1);
+}
+
+TEST_F(StorageTest, DamageThatOnlyTheModelFindsGoesBackNoFurtherAtTheNextStart) {
+    Change(1);
+    Restart();
+    Change(2);
+    OddWallet* oddWallet = nullptr;
+    Storage().LoadingModelAsync<OddWallet>("Odd.bin", false,
+                                           Action<OddWallet&>::Unowned([&](OddWallet& model) { oddWallet = &model; }));
+    Await(Storage().WaitForLoading());
+    oddWallet->file = "Odd.bin";
+    oddWallet->Set(0);
+    Stop();
+    // Its model cannot take the last save's file, though the list vouches for it.
+    const std::string odd = Read("Odd.bin");
+    Write("Plain.bin", odd);
+    fs::remove(StorageDir() / "Odd.bin");
+    SaveList list = SaveList::Decode(Read("SaveList.bin")).value();
+    list.files.erase("Odd.bin");
+    list.files.at("Plain.bin").last = Digest(odd);
+    Write("SaveList.bin", list.Encode());
+    for (int start = 0; start < 2; ++start) {
+        const Log::Capture lines;
+        Start();
+        EXPECT_EQ(Look(), (Played{1, 2, 2, 2})) << start;
+        EXPECT_TRUE(lines.Contains("Plain.bin comes from its previous copy")) << start;
+        EXPECT_FALSE(lines.Contains("goes back")) << start;
+        // Killed before it saves anything.
+        disk.killedAfter = disk.Steps();
+        Stop();
+        disk.killedAfter.reset();
+    }
+    Start();
+    Look();
+    Stop();
+    EXPECT_EQ(Read("Plain.bin.damaged"), odd);
+    Start();
+    EXPECT_EQ(Look(), (Played{1, 2, 2, 2}));
 }
 
 TEST_F(StorageTest, AStrayFileInTheSaveFolderCostsNoSave) {
@@ -417,8 +835,9 @@ TEST_F(StorageTest, AJournalThatNamesAnythingButAPlainFileIsSetAside) {
         fs::remove_all(StorageDir() / "Journal.bin.damaged");
     }
 
-    // A folder where the journal has a file to write is set aside too.
+    // A folder where the journal of an older build, which kept no list, has a file to write is set aside too.
     Stop();
+    fs::remove(StorageDir() / "SaveList.bin");
     fs::create_directories(StorageDir() / "B.bin" / "inside");
     const std::string body = fmt::format("A.bin\n{}\n{}B.bin\n{}\n{}", saved.size(), saved, saved.size(), saved);
     Write("Journal.bin", fmt::format("{:016x}\n{}", StableHash(body), body));

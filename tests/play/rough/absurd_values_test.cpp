@@ -135,7 +135,8 @@ TEST_P(AbsurdSaveTest, EveryNumberOfEveryModel) {
     std::map<std::string, OpenedSave> models;
     std::size_t rounds = 0;
     for (const auto& [name, bytes] : sound) {
-        if (name != StorageSystem::DATABASE_FILE_NAME && !name.ends_with(SaveFolder::PREVIOUS_SUFFIX)) {
+        if (name != StorageSystem::DATABASE_FILE_NAME && name != SaveList::FILE_NAME &&
+            !name.ends_with(SaveFolder::PREVIOUS_SUFFIX)) {
             rounds =
                 std::max(rounds, models.try_emplace(name, bytes, Get<IStorageConfig>()).first->second.numbers.size());
         }
@@ -144,6 +145,8 @@ TEST_P(AbsurdSaveTest, EveryNumberOfEveryModel) {
 
     for (std::size_t round = 0; round < rounds; ++round) {
         SaveFiles files = sound;
+        // As edited by hand: without the list, which would take the edits for damage.
+        files.erase(std::string(SaveList::FILE_NAME));
         std::string spoiled;
         for (const auto& [name, model] : models) {
             if (round < model.numbers.size()) {
