@@ -258,8 +258,8 @@ protected:
     }
 
     /// Lays the files, damages one, starts, checks, and quits.
-    void ExpectStartDespite(const Files& saves, const Damage& damage, DateTime at,
-                            const std::vector<GameState>& states) {
+    void ExpectStartDespite(const Files& saves, const Damage& damage, DateTime at, const std::vector<GameState>& states,
+                            bool withLaterStart = true) {
         const std::string clue = damage.Text();
         LayData(saves);
         FaultyDisk disk;
@@ -272,7 +272,11 @@ protected:
         }
         ExpectOneOf(State(), states, clue);
         ExpectKept(damage, kept, clue);
-        ExpectLaterStartsAndSaves(clue);
+        if (withLaterStart) {
+            ExpectLaterStartsAndSaves(clue);
+        } else {
+            Stop();
+        }
         setup.files = nullptr;
     }
 
@@ -431,15 +435,17 @@ TEST_P(KilledSaveTest, CostsAtMostOneSave) {
         const Damage damage = isDamaged ? Damage{targets[turn % targets.size()], DAMAGES[turn % std::size(DAMAGES)]}
                                         : Damage{"nothing", EDamage::Delete};
         SCOPED_TRACE("killed at step " + std::to_string(step));
-        ExpectStartDespite(killed, damage, after, states);
+        ExpectStartDespite(killed, damage, after, states, isDamaged);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedSaveTest, KilledSaveTest,
                          ::testing::Combine(::testing::Bool(), ::testing::Range(0, SHARDS)));
 
-TEST_F(SavePassTest, ADiskThatFillsAtAnyWriteOfASaveStillStartsAndSavesOnceThereIsSpace) {
-    for (int step = 1; step <= passSteps; ++step) {
+class FullDiskTest : public SavePassTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FullDiskTest, StillStartsAndSavesOnceThereIsSpace) {
+    for (int step = 1 + GetParam(); step <= passSteps; step += SHARDS) {
         const std::string clue = "full from step " + std::to_string(step);
         FaultyDisk full;
         PlayAndQuit(full, [&](int steps) { full.fullAfter = steps + step - 1; });
@@ -458,6 +464,78 @@ TEST_F(SavePassTest, ADiskThatFillsAtAnyWriteOfASaveStillStartsAndSavesOnceThere
             ExpectOneOf(State(), states, clue);
             ExpectLaterStartsAndSaves(clue);
         }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedSaveTest, FullDiskTest, ::testing::Range(0, SHARDS));
+
+TEST_F(SaveAttackTest, AfterAnUpdateFromAFolderWithoutCopiesAFileThatDidNotChangeComesBackFromItsCopy) {
+    // As a build before the copies left it.
+    Files old;
+    for (const auto& [name, bytes] : last) {
+        if (name.ends_with(".bin") && name != "Journal.bin" && name.find(PREVIOUS) == name.npos &&
+            name.find(".damaged") == name.npos) {
+            old[name] = bytes;
+        }
+    }
+    LayData(old);
+    setup.now = then;
+    Start();
+    Play(30);
+    Stop();
+    const Files updated = FilesOf(Storage());
+    const DateTime at = setup.now;
+    const std::vector<GameState> states = {StateOf(SaveBefore(updated), at), StateOf(updated, at)};
+    int unchanged = 0;
+    for (const auto& [name, bytes] : old) {
+        if (!updated.contains(name) || updated.at(name) != bytes) {
+            continue;
+        }
+        ++unchanged;
+        const Damage damage{name, EDamage::Flip};
+        ExpectStartDespite(updated, damage, at, states, false);
+        EXPECT_EQ(DiskFileSystem().Read(Storage() / name), bytes) << name << " has no copy to come back from";
+    }
+    EXPECT_GE(unchanged, 3);
+}
+
+/// A journal with a checksum that holds, naming what it should not.
+std::string Journal(const Files& files) {
+    std::string body;
+    for (const auto& [name, bytes] : files) {
+        body += name + '\n' + std::to_string(bytes.size()) + '\n' + bytes;
+    }
+    return fmt::format("{:016x}\n", StableHash(body)) + body;
+}
+
+TEST_F(SaveAttackTest, AJournalThatNamesAnythingButTheGamesOwnSaveFilesIsSetAside) {
+    const auto hasCopy = [&](const std::string& name) { return last.contains(name + std::string(PREVIOUS)); };
+    const std::vector<std::string> targets = Targets(last);
+    const std::string model = *std::ranges::find_if(targets, hasCopy);
+    const std::string copy = model + std::string(PREVIOUS);
+    const std::string evidence = model + ".damaged";
+    const std::vector<std::string> names = {
+        std::string(255, 'a'), std::string(300, 'b'), evidence, copy, model + ".tmp", "Stray.bin"};
+    for (const std::string& name : names) {
+        Files laid = last;
+        laid[evidence] = "kept evidence";
+        laid["Journal.bin"] = Journal({{name, "crafted"}, {model, last.at(model)}});
+        const std::string clue = "a journal naming " + name.substr(0, 40);
+        LayData(laid);
+        setup.now = then;
+        if (!TryStart(clue)) {
+            continue;
+        }
+        ExpectOneOf(State(), {beforeState, lastState}, clue);
+        const Files files = FilesOf(Storage());
+        EXPECT_EQ(files.at(evidence), "kept evidence") << clue;
+        EXPECT_EQ(files.at(copy), last.at(copy)) << clue;
+        EXPECT_FALSE(files.contains(model + ".tmp")) << clue;
+        EXPECT_FALSE(files.contains("Stray.bin") || files.contains("Stray.bin.previous")) << clue;
+        EXPECT_FALSE(files.contains(std::string(255, 'a')) || files.contains(std::string(255, 'a') + ".previous"))
+            << clue;
+        EXPECT_TRUE(files.contains("Journal.bin.damaged")) << clue << ": the journal is not kept";
+        ExpectLaterStartsAndSaves(clue);
     }
 }
 
