@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
+
 namespace Orvane::inline StorageDomain {
 
 std::filesystem::path DamagedPath(IFileSystem& disk, const std::filesystem::path& path) {
@@ -10,6 +12,18 @@ std::filesystem::path DamagedPath(IFileSystem& disk, const std::filesystem::path
         kept = fmt::format("{}.damaged.{}", path.string(), number);
     }
     return kept;
+}
+
+std::optional<std::filesystem::path> SetAside(IFileSystem& disk, const std::filesystem::path& path) {
+    try {
+        const std::filesystem::path kept = DamagedPath(disk, path);
+        disk.Rename(path, kept);
+        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), kept.string());
+        return kept;
+    } catch (const std::exception& error) {
+        Log::Error("{} cannot be loaded, nor set aside: {}", path.string(), error.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace Orvane::inline StorageDomain

@@ -70,24 +70,39 @@ bool FileHandler::IsReadable(std::string_view bytes, std::string_view key, std::
     return false;
 }
 
-Task<ELoadResult> FileHandler::LoadDataAsync(IStorageItem& model, std::filesystem::path path, std::string key) {
-    return Load(model, std::move(path), [this, key](std::string_view bytes) -> std::optional<std::string> {
+FileHandler::Unwrap FileHandler::Unhash(std::string key) const {
+    return [this, key = std::move(key)](std::string_view bytes) -> std::optional<std::string> {
         const std::optional<HashedRecord> record = HashedRecord::Decode(bytes);
         if (!record || record->digest != _cryptoHandler.HashInput(record->text, key)) {
             return std::nullopt;
         }
         return std::string(record->text);
-    });
+    };
+}
+
+FileHandler::Unwrap FileHandler::Decrypt(std::string key, std::string iv) const {
+    return [this, key = std::move(key), iv = std::move(iv)](std::string_view bytes) {
+        return _cryptoHandler.DecryptData(bytes, key, iv);
+    };
+}
+
+Task<ELoadResult> FileHandler::LoadDataAsync(IStorageItem& model, std::filesystem::path path, std::string key) {
+    return Load(model, ReadOnWorker(_engine, std::move(path)), Unhash(std::move(key)));
 }
 
 Task<ELoadResult> FileHandler::LoadEncryptedDataAsync(IStorageItem& model, std::filesystem::path path, std::string key,
                                                       std::string iv) {
-    return Load(model, std::move(path),
-                [this, key, iv](std::string_view bytes) { return _cryptoHandler.DecryptData(bytes, key, iv); });
+    return Load(model, ReadOnWorker(_engine, std::move(path)), Decrypt(std::move(key), std::move(iv)));
 }
 
-Task<ELoadResult> FileHandler::Load(IStorageItem& model, std::filesystem::path path, Unwrap unwrap) {
-    const Task<std::optional<std::string>> reading = ReadOnWorker(_engine, std::move(path));
+Task<ELoadResult> FileHandler::LoadBytesAsync(IStorageItem& model, std::optional<std::string> bytes, bool isEncrypt,
+                                              std::string key, std::string iv) {
+    // Through a worker all the same, so that the model arrives on a later frame as from the disk.
+    Task<std::optional<std::string>> reading = _engine.RunOnWorker([bytes = std::move(bytes)] { return bytes; });
+    return Load(model, std::move(reading), isEncrypt ? Decrypt(std::move(key), std::move(iv)) : Unhash(std::move(key)));
+}
+
+Task<ELoadResult> FileHandler::Load(IStorageItem& model, Task<std::optional<std::string>> reading, Unwrap unwrap) {
     try {
         const std::optional<std::string> bytes = co_await reading;
         if (!bytes) {

@@ -24,6 +24,8 @@ public:
     Task<ELoadResult> LoadDataAsync(IStorageItem& model, std::filesystem::path path, std::string key) override;
     Task<ELoadResult> LoadEncryptedDataAsync(IStorageItem& model, std::filesystem::path path, std::string key,
                                              std::string iv) override;
+    Task<ELoadResult> LoadBytesAsync(IStorageItem& model, std::optional<std::string> bytes, bool isEncrypt,
+                                     std::string key, std::string iv) override;
     bool SaveEncryptedData(const IStorageItem& data, const std::filesystem::path& path, std::string_view key,
                            std::string_view iv) override;
     std::string Encode(const IStorageItem& data, std::string_view key, std::string_view iv) override;
@@ -33,7 +35,9 @@ private:
     /// Gives the JSON text that a file's bytes hold, or none when they fail their check.
     using Unwrap = std::function<std::optional<std::string>(std::string_view bytes)>;
 
-    Task<ELoadResult> Load(IStorageItem& model, std::filesystem::path path, Unwrap unwrap);
+    Task<ELoadResult> Load(IStorageItem& model, Task<std::optional<std::string>> reading, Unwrap unwrap);
+    Unwrap Unhash(std::string key) const;
+    Unwrap Decrypt(std::string key, std::string iv) const;
     std::string Hashed(const IStorageItem& data, std::string_view key) const;
     std::string Encrypted(const IStorageItem& data, std::string_view key, std::string_view iv) const;
 

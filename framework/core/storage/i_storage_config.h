@@ -18,6 +18,8 @@ public:
     virtual std::string IV() const = 0;
     virtual std::string PersistStorageName() const = 0;
     virtual std::filesystem::path StorageDataPath() const = 0;
+    /// The file that the IV is made from, for a refused start to name.
+    virtual std::filesystem::path KeyFile() const { return StorageDataPath() / "device-id"; }
 };
 
 } // namespace Orvane::inline StorageDomain

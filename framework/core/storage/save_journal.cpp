@@ -2,27 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/base/log.h"
+#include <fmt/format.h>
+
 #include "engine/base/stable_hash.h"
 #include "engine/base/text.h"
-#include "framework/core/storage/damaged_path.h"
 
-// The file is a line with the checksum of the rest, then for each save: a line with its name, a line with its length,
-// and its bytes.
 namespace Orvane::inline StorageDomain {
 namespace {
 
-std::string Checksum(std::string_view bytes) {
-    return fmt::format("{:016x}", StableHash(bytes));
-}
-
-std::string Encode(const SaveJournal::Files& files) {
-    std::string body;
-    for (const auto& [name, bytes] : files) {
-        body += fmt::format("{}\n{}\n{}", name, bytes.size(), bytes);
-    }
-    return Checksum(body) + '\n' + body;
-}
+constexpr std::string_view LIST_MARK = "#list";
+constexpr std::string_view VERSION_MARK = "#version";
+/// Longer than any name the game gives, and far below what any disk refuses.
+constexpr std::size_t MAX_NAME = 64;
+constexpr std::string_view NO_DIGEST = "-";
 
 std::string_view TakeLine(std::string_view& bytes) {
     const std::string_view line = bytes.substr(0, bytes.find('\n'));
@@ -30,84 +22,124 @@ std::string_view TakeLine(std::string_view& bytes) {
     return line;
 }
 
-/// Anything else could reach outside the folder, or a folder, or the journal itself.
-bool IsPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name != SaveJournal::FILE_NAME &&
-           name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
-}
-
-std::optional<SaveJournal::Files> Decode(std::string_view bytes) {
-    if (const std::string_view checksum = TakeLine(bytes); checksum != Checksum(bytes)) {
+/// Takes a line and checks the checksum of what follows it.
+std::optional<std::string_view> Checked(std::string_view bytes) {
+    if (const std::string_view checksum = TakeLine(bytes); checksum != Digest(bytes)) {
         return std::nullopt;
     }
-    SaveJournal::Files files;
-    while (!bytes.empty()) {
-        const std::string_view name = TakeLine(bytes);
-        const auto length = static_cast<std::size_t>(ParseInt(TakeLine(bytes)).value_or(-1));
-        if (length > bytes.size() || !IsPlainFileName(name)) {
-            return std::nullopt;
-        }
-        files[std::string(name)] = bytes.substr(0, length);
-        bytes.remove_prefix(length);
-    }
-    return files;
+    return bytes;
+}
+
+bool IsDigest(std::string_view text) {
+    return text.size() == 16 && text.find_first_not_of("0123456789abcdef") == text.npos;
 }
 
 } // namespace
 
-std::optional<std::string> SaveJournal::ReadOrSetAside(const std::filesystem::path& path) {
-    try {
-        return _disk.Read(path);
-    } catch (const std::system_error&) {
-        // Such as a folder in the way, which no write could replace.
-        const std::filesystem::path keptPath = DamagedPath(_disk, path);
-        _disk.Rename(path, keptPath);
-        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), keptPath.string());
+std::string Digest(std::string_view bytes) {
+    return fmt::format("{:016x}", StableHash(bytes));
+}
+
+bool IsSaveFileName(std::string_view name) {
+    constexpr std::string_view allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.";
+    return !name.empty() && name.size() <= MAX_NAME && name.front() != '.' &&
+           name.find_first_not_of(allowed) == name.npos && !name.ends_with(".previous") && !name.ends_with(".tmp") &&
+           name.find(".damaged") == name.npos && name.find(".previous.") == name.npos &&
+           name != SaveJournal::FILE_NAME && name != SaveList::FILE_NAME;
+}
+
+std::string SaveList::Encode() const {
+    std::string body = fmt::format("{}\n", pass);
+    for (const auto& [name, versions] : files) {
+        body += fmt::format("{} {} {}\n", name, versions.last.empty() ? NO_DIGEST : versions.last,
+                            versions.before.empty() ? NO_DIGEST : versions.before);
+    }
+    return Digest(body) + '\n' + body;
+}
+
+std::optional<SaveList> SaveList::Decode(std::string_view bytes) {
+    std::optional<std::string_view> body = Checked(bytes);
+    if (!body) {
         return std::nullopt;
     }
-}
-
-SaveJournal::SaveJournal(IFileSystem& disk, std::filesystem::path folder) : _disk(disk), _folder(std::move(folder)) {}
-
-void SaveJournal::Replay(const Write& write) {
-    const std::filesystem::path path = _folder / FILE_NAME;
-    if (!_disk.Exists(path)) {
-        return;
+    SaveList list;
+    const std::optional<int> pass = ParseInt(TakeLine(*body));
+    if (!pass || *pass < 0) {
+        return std::nullopt;
     }
-    std::optional<Files> files;
-    try {
-        files = Decode(_disk.Read(path).value_or(""));
-    } catch (const std::system_error&) {
-        // Not a file that can be read, such as a folder: set aside like a damaged one.
-    }
-    if (files) {
-        Log::Info("Completing a save that was interrupted");
-        for (const auto& [name, bytes] : *files) {
-            // Files that were already written keep their previous copy.
-            if (ReadOrSetAside(_folder / name) != bytes) {
-                write(name, bytes);
-            }
+    list.pass = static_cast<std::uint64_t>(*pass);
+    while (!body->empty()) {
+        const std::vector<std::string_view> fields = Split(TakeLine(*body), ' ');
+        const auto digest = [](std::string_view field) { return std::string(field == NO_DIGEST ? "" : field); };
+        if (fields.size() != 3 || !IsSaveFileName(fields[0]) || (!IsDigest(fields[1]) && fields[1] != NO_DIGEST) ||
+            (!IsDigest(fields[2]) && fields[2] != NO_DIGEST) || list.files.contains(fields[0])) {
+            return std::nullopt;
         }
-        _disk.Remove(path);
-    } else {
-        const std::filesystem::path keptPath = DamagedPath(_disk, path);
-        _disk.Rename(path, keptPath);
-        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), keptPath.string());
+        list.files[std::string(fields[0])] = {digest(fields[1]), digest(fields[2])};
     }
+    return list;
 }
 
-void SaveJournal::Record(Files unsaved) {
-    // One file by itself is replaced whole anyway.
-    if (!IsOnDisk() && unsaved.size() <= 1) {
-        return;
+std::string SaveJournal::Encode() const {
+    std::string body;
+    if (list) {
+        const std::string listBytes = list->Encode();
+        body += fmt::format("{}\n{}\n{}", LIST_MARK, listBytes.size(), listBytes);
     }
-    if (unsaved.empty()) {
-        _disk.Remove(_folder / FILE_NAME);
-        _recorded.clear();
-    } else if (!std::ranges::includes(_recorded, unsaved)) {
-        _disk.Replace(_folder / FILE_NAME, Encode(unsaved));
-        _recorded = std::move(unsaved);
+    for (const std::string& bytes : versions) {
+        body += fmt::format("{}\n{}\n{}", VERSION_MARK, bytes.size(), bytes);
     }
+    for (const auto& [name, bytes] : files) {
+        body += fmt::format("{}\n{}\n{}", name, bytes.size(), bytes);
+    }
+    return Digest(body) + '\n' + body;
+}
+
+std::optional<SaveJournal> SaveJournal::Decode(std::string_view bytes) {
+    std::optional<std::string_view> body = Checked(bytes);
+    if (!body) {
+        return std::nullopt;
+    }
+    SaveJournal journal;
+    const auto take = [&](std::string_view& name) -> std::optional<std::string_view> {
+        name = TakeLine(*body);
+        const std::optional<int> length = ParseInt(TakeLine(*body));
+        if (!length || *length < 0 || static_cast<std::size_t>(*length) > body->size()) {
+            return std::nullopt;
+        }
+        const std::string_view taken = body->substr(0, static_cast<std::size_t>(*length));
+        body->remove_prefix(taken.size());
+        return taken;
+    };
+    for (bool isFirst = true; !body->empty(); isFirst = false) {
+        std::string_view name;
+        const std::optional<std::string_view> taken = take(name);
+        if (!taken) {
+            return std::nullopt;
+        }
+        if (isFirst && name == LIST_MARK) {
+            if (!(journal.list = SaveList::Decode(*taken))) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (journal.list) {
+            // What a journal writes is what its list names, so that a crafted one cannot slip in other bytes.
+            const std::string digest = Digest(*taken);
+            const bool isListed = std::ranges::any_of(journal.list->files, [&](const auto& entry) {
+                return entry.second.last == digest || entry.second.before == digest;
+            });
+            if (name != VERSION_MARK || !isListed) {
+                return std::nullopt;
+            }
+            journal.versions.emplace_back(*taken);
+        } else if (!IsSaveFileName(name) || journal.files.contains(name)) {
+            return std::nullopt;
+        } else {
+            journal.files.emplace(std::string(name), std::string(*taken));
+        }
+    }
+    return journal;
 }
 
 } // namespace Orvane::inline StorageDomain

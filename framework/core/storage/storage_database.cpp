@@ -109,6 +109,10 @@ std::optional<StorageDatabase> StorageDatabase::Parse(std::string_view text) {
     return database;
 }
 
+bool StorageDatabase::HasChecksum(std::string_view text) {
+    return text.find(fmt::format("{}\n{}", SECTION_MARK, CHECKSUM_TYPE)) != text.npos;
+}
+
 std::string StorageDatabase::ToText() const {
     std::string text;
     for (std::size_t i = 0; i < _tables.size(); ++i) {

@@ -19,6 +19,8 @@ public:
     /// one that fails its checksum.
     static std::optional<StorageDatabase> Parse(std::string_view text);
     std::string ToText() const;
+    /// Whether a text ends in the checksum section that this reader writes.
+    static bool HasChecksum(std::string_view text);
 
     /// Looks in the table of `sample`'s type.
     const StorageValue* Find(std::string_view key, const StorageValue& sample) const;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
-#include "framework/core/storage/damaged_path.h"
+#include "framework/core/storage/hashed_record.h"
 
 namespace Orvane::inline StorageDomain {
 
@@ -16,112 +16,50 @@ StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageCon
       _storageConfig(storageConfig),
       _files(engine.Files()),
       _fileRoot(storageConfig.StorageDataPath() / fmt::format("{}_Storage", storageConfig.PersistStorageName())),
-      _saves(_files, _fileRoot),
-      _journal(_files, _fileRoot) {
+      _saves(_files, _fileRoot, [this](const std::string& text) { Report(text); }) {
     _files.CreateFolders(_fileRoot);
-    _journal.Replay([this](const std::string& name, std::string_view bytes) { _saves.Replace(name, bytes); });
-    _saves.EndSave();
-    RecoverLastSave();
+    _saves.Read([this](const std::string& name, std::string_view bytes, const std::string* copy) {
+        return IsReadable(name, bytes, copy);
+    });
+    // Before anything changes in the folder, so that the right key finds it as it was.
+    RefuseAWrongKey();
+    _saves.Settle();
     // A few hundred bytes: reading them now means that no value can be asked for too early.
     ReadDatabaseFiles();
+    _isStarting = false;
 }
 
-namespace {
-
-/// Leaves out previous copies, damaged files, temporary files and the journal.
-std::optional<std::string> SaveFileName(std::string name) {
-    if (name.ends_with(SaveFolder::PREVIOUS_SUFFIX)) {
-        name.resize(name.size() - SaveFolder::PREVIOUS_SUFFIX.size());
+bool StorageSystem::IsReadable(const std::string& name, std::string_view bytes, const std::string* copy) {
+    if (name != DATABASE_FILE_NAME) {
+        return _fileHandler.IsReadable(bytes, _storageConfig.Key(), _storageConfig.IV());
     }
-    const bool isOther = name.find(".damaged") != name.npos || name.find(SaveFolder::PREVIOUS_SUFFIX) != name.npos ||
-                         name.ends_with(".tmp") || name == SaveJournal::FILE_NAME;
-    return isOther ? std::nullopt : std::optional(std::move(name));
+    // Files without a checksum are older or edited by hand, unless their copy, written later, has one.
+    const bool isCut = copy && !copy->empty() && StorageDatabase::HasChecksum(*copy) &&
+                       (bytes.empty() || !StorageDatabase::HasChecksum(bytes));
+    return !isCut && StorageDatabase::Parse(bytes).has_value();
 }
 
-std::optional<std::string> ReadIfFile(IFileSystem& files, const std::filesystem::path& path) {
-    try {
-        return files.Read(path);
-    } catch (const std::system_error&) {
-        // A folder, or a file that cannot be opened: no save either way.
-        return std::string();
-    }
-}
-
-} // namespace
-
-bool StorageSystem::IsReadable(const std::string& name, const std::optional<std::string>& bytes) {
-    if (!bytes) {
-        return false;
-    }
-    if (name == DATABASE_FILE_NAME) {
-        return StorageDatabase::Parse(*bytes).has_value();
-    }
-    return _fileHandler.IsReadable(*bytes, _storageConfig.Key(), _storageConfig.IV());
-}
-
-void StorageSystem::RecoverLastSave() {
-    std::set<std::string> names;
-    std::error_code listingError;
-    for (const auto& entry : std::filesystem::directory_iterator(_fileRoot, listingError)) {
-        if (std::optional<std::string> name = SaveFileName(entry.path().filename().string())) {
-            names.insert(std::move(*name));
+void StorageSystem::RefuseAWrongKey() const {
+    std::set<std::string> encrypted;
+    bool isVouched = false;
+    bool isAnyReadable = false;
+    _saves.VisitVersions([&](const std::string& name, std::string_view bytes, bool isListed) {
+        const bool looksEncrypted =
+            name != DATABASE_FILE_NAME && !bytes.empty() && bytes.size() % 16 == 0 && !HashedRecord::Decode(bytes);
+        if (!looksEncrypted || isAnyReadable) {
+            return;
         }
+        encrypted.insert(name);
+        isVouched |= isListed;
+        isAnyReadable = _fileHandler.IsReadable(bytes, _storageConfig.Key(), _storageConfig.IV());
+    });
+    // Files that the list vouches for are as they were written; without a list, one damaged file is no wrong key.
+    if (!encrypted.empty() && !isAnyReadable && (isVouched || encrypted.size() >= 2)) {
+        throw std::runtime_error(fmt::format(
+            "None of the {} encrypted saves in {} can be decrypted, nor their copies: {} is not the one they were "
+            "written with. Restore it; nothing was changed",
+            encrypted.size(), _fileRoot.string(), _storageConfig.KeyFile().string()));
     }
-    std::set<std::string> lastSave;
-    std::vector<std::string> lost;
-    for (const std::string& name : names) {
-        const std::filesystem::path path = _fileRoot / name;
-        const std::optional<std::string> current = ReadIfFile(_files, path);
-        const std::optional<std::string> previous = ReadIfFile(_files, SaveFolder::PreviousPath(path));
-        if (previous && previous != current) {
-            lastSave.insert(name);
-        }
-        // Without a previous copy there is no save before to go back to: a stray file, or one that only the first
-        // save wrote, is left to its own load.
-        if (previous && !IsReadable(name, current)) {
-            lost.push_back(name);
-        }
-    }
-    if (lost.empty()) {
-        _saves.SetLastSave(std::move(lastSave));
-        return;
-    }
-    // A newer file beside an older one could pay a reward twice, or give a wallet to the wrong restaurant.
-    std::vector<std::string> kept;
-    std::vector<std::string> restored;
-    try {
-        for (const std::string& name : lost) {
-            const std::filesystem::path path = _fileRoot / name;
-            lastSave.erase(name);
-            if (_files.Exists(path)) {
-                _damagedFiles.insert(path);
-                const std::filesystem::path keptPath = DamagedPath(_files, path);
-                _files.Rename(path, keptPath);
-                _damagedFiles.erase(path);
-                kept.push_back(keptPath.filename().string());
-            }
-        }
-        // The lost ones last: until they are back, a start that was cut off here begins this again.
-        std::vector<std::string> order(lastSave.begin(), lastSave.end());
-        order.insert(order.end(), lost.begin(), lost.end());
-        for (const std::string& name : order) {
-            const std::filesystem::path path = _fileRoot / name;
-            const std::optional<std::string> previous = ReadIfFile(_files, SaveFolder::PreviousPath(path));
-            if (IsReadable(name, previous)) {
-                _files.Replace(path, *previous);
-                restored.push_back(name);
-            } else if (previous) {
-                // Both copies are lost, or this file stays newer than the others: the line below tells.
-                OnDamaged(SaveFolder::PreviousPath(path));
-            }
-        }
-    } catch (const std::exception& error) {
-        Log::Error("The save before cannot be restored: {}", error.what());
-    }
-    Log::Error(
-        "{} cannot be loaded (kept: {}), so the start goes back to the save before: {} from the previous "
-        "copies, the other files as they were",
-        fmt::join(lost, ", "), fmt::join(kept, ", "), fmt::join(restored, ", "));
 }
 
 Task<> StorageSystem::WaitForLoading() {
@@ -149,28 +87,26 @@ void StorageSystem::LoadModel(std::string_view dataName, bool isEncrypt, ModelFa
 }
 
 Task<> StorageSystem::HandleNewLoading(std::string dataName, bool isEncrypt, ModelFactory create) {
-    const std::filesystem::path path = _fileRoot / dataName;
     std::unique_ptr<IStorageItem> model = create();
-    const Task<ELoadResult> reading =
-        isEncrypt ? _fileHandler.LoadEncryptedDataAsync(*model, path, _storageConfig.Key(), _storageConfig.IV())
-                  : _fileHandler.LoadDataAsync(*model, path, _storageConfig.Key());
+    const Task<ELoadResult> reading = _fileHandler.LoadBytesAsync(*model, _saves.Load(dataName), isEncrypt,
+                                                                  _storageConfig.Key(), _storageConfig.IV());
     ELoadResult result = co_await reading;
-    // Mostly the start has taken the previous copies already; this is for what only the model can tell.
-    const std::filesystem::path previousPath = SaveFolder::PreviousPath(path);
+    // Mostly the start has chosen well already; this is for what only the model can tell.
+    const std::optional<std::string> before = _saves.Before(dataName);
     if (result == ELoadResult::Damaged) {
-        OnDamaged(path);
+        _saves.Damaged(dataName);
         model = create();
     }
-    if (result != ELoadResult::Loaded && _files.Exists(previousPath)) {
-        const Task<ELoadResult> previous =
-            isEncrypt
-                ? _fileHandler.LoadEncryptedDataAsync(*model, previousPath, _storageConfig.Key(), _storageConfig.IV())
-                : _fileHandler.LoadDataAsync(*model, previousPath, _storageConfig.Key());
-        if (co_await previous == ELoadResult::Loaded && !model->IsInvalid()) {
-            Log::Error("{} comes from its previous copy, and the other files from the last save", dataName);
-            result = ELoadResult::Loaded;
-        } else {
-            model = create();
+    if (result != ELoadResult::Loaded) {
+        if (before) {
+            const Task<ELoadResult> previous =
+                _fileHandler.LoadBytesAsync(*model, *before, isEncrypt, _storageConfig.Key(), _storageConfig.IV());
+            if (co_await previous == ELoadResult::Loaded && !model->IsInvalid()) {
+                Log::Error("{} comes from its previous copy, and the other files from the last save", dataName);
+                result = ELoadResult::Loaded;
+            } else {
+                model = create();
+            }
         }
     }
     if (result != ELoadResult::Loaded || model->IsInvalid()) {
@@ -202,44 +138,85 @@ void StorageSystem::StorageUpdate(float deltaTime) {
     if (_isStopped || _timeTmp <= static_cast<float>(_storageConfig.SavingInterval())) {
         return;
     }
-    if (!_isInPass) {
-        TakeSnapshot();
-        _isInPass = true;
+    if (!_isInPass && !BeginPass()) {
+        _timeTmp = 0.0f;
+        return;
     }
-    if (UpdateJournal()) {
-        WriteOnFile();
-        for (std::size_t i = 0; i < _filesList.size(); ++i) {
-            if (_pass.contains(_filesList[i]->ModelName()) && SaveStorageItem(*_filesList[i])) {
-                // The timer stays past the interval, so the next frame takes the next model.
-                return;
-            }
-        }
-        _isInPass = false;
-        if (UpdateJournal()) {
-            EndSave();
-        }
+    _isInPass = true;
+    // The timer stays past the interval, so the next frame takes the next file.
+    if (WriteNext()) {
+        return;
     }
+    _isInPass = false;
+    _saves.End();
     _timeTmp = 0.0f;
 }
 
 void StorageSystem::ForceSave() {
-    if (_isStopped) {
+    if (_isStopped || !BeginPass()) {
         return;
     }
-    TakeSnapshot();
-    if (!UpdateJournal()) {
-        return;
-    }
-    WriteOnFile();
-    for (std::size_t i = 0; i < _filesList.size(); ++i) {
-        if (_pass.contains(_filesList[i]->ModelName())) {
-            SaveStorageItem(*_filesList[i]);
-        }
+    while (WriteNext()) {
     }
     _isInPass = false;
-    if (UpdateJournal()) {
-        EndSave();
+    _saves.End();
+}
+
+bool StorageSystem::BeginPass() {
+    TakeSnapshot();
+    SaveJournal::Files changes;
+    for (const auto& [name, pending] : _pass) {
+        changes.emplace(name, pending.bytes);
     }
+    if (_saves.HasWork(changes) && !_saves.Begin(changes)) {
+        return false;
+    }
+    _toWrite.clear();
+    const std::vector<std::string> pending = _saves.Pending();
+    const auto add = [&](const std::string& name) {
+        if (std::ranges::find(pending, name) != pending.end() && std::ranges::find(_toWrite, name) == _toWrite.end()) {
+            _toWrite.push_back(name);
+        }
+    };
+    add(std::string(DATABASE_FILE_NAME));
+    for (const std::unique_ptr<IStorageItem>& model : _filesList) {
+        add(std::string(model->ModelName()));
+    }
+    std::ranges::for_each(pending, add);
+    // What the disk holds already needs no write.
+    for (auto entry = _pass.begin(); entry != _pass.end();) {
+        const std::string name = (entry++)->first;
+        if (std::ranges::find(_toWrite, name) == _toWrite.end()) {
+            OnWritten(name);
+        }
+    }
+    return !_toWrite.empty();
+}
+
+bool StorageSystem::WriteNext() {
+    while (!_toWrite.empty()) {
+        const std::string name = _toWrite.front();
+        _toWrite.erase(_toWrite.begin());
+        if (_saves.Write(name)) {
+            OnWritten(name);
+            return true;
+        }
+    }
+    return false;
+}
+
+void StorageSystem::OnWritten(const std::string& name) {
+    const auto pending = _pass.find(name);
+    if (pending == _pass.end()) {
+        return;
+    }
+    for (const std::unique_ptr<IStorageItem>& model : _filesList) {
+        // A change made after the pass began is for the next one.
+        if (model->ModelName() == name && model->ChangeCount() == pending->second.changeCount) {
+            model->SetAsSaved();
+        }
+    }
+    _pass.erase(pending);
 }
 
 void StorageSystem::TakeSnapshot() {
@@ -248,7 +225,7 @@ void StorageSystem::TakeSnapshot() {
         _isDataChange = false;
     }
     for (const std::unique_ptr<IStorageItem>& model : _filesList) {
-        if (!model->IsChanged()) {
+        if (!model->IsChanged() && !_saves.MustWrite(std::string(model->ModelName()))) {
             continue;
         }
         const auto [entry, isNew] = _pass.try_emplace(std::string(model->ModelName()));
@@ -260,106 +237,30 @@ void StorageSystem::TakeSnapshot() {
     }
 }
 
-void StorageSystem::EndSave() {
-    if (!_pass.empty() || _journal.IsOnDisk()) {
-        return;
-    }
-    try {
-        _saves.EndSave();
-    } catch (const std::exception& error) {
-        _logErrorListener(error.what());
-    }
-}
-
-bool StorageSystem::UpdateJournal() {
-    try {
-        _journal.Record(UnsavedFiles());
-    } catch (const std::exception& error) {
-        if (_journal.IsOnDisk()) {
-            _logErrorListener(error.what());
-            return false;
-        }
-        // A nearly full disk may still take the files one by one, and those that it refuses are reported.
-    }
-    return true;
-}
-
-SaveJournal::Files StorageSystem::UnsavedFiles() const {
-    SaveJournal::Files files;
-    for (const auto& [name, pending] : _pass) {
-        // Replaying these would write over a damaged file that could not be set aside.
-        if (!_damagedFiles.contains(_fileRoot / name)) {
-            files.emplace(name, pending.bytes);
-        }
-    }
-    return files;
-}
-
 void StorageSystem::ReadDatabaseFiles() {
-    const std::filesystem::path path = _fileRoot / DATABASE_FILE_NAME;
-    try {
-        _databaseTable = StorageDatabase::Parse(_files.Read(path).value_or("")).value();
-    } catch (const std::exception&) {
-        OnDamaged(path);
-        try {
-            _databaseTable = StorageDatabase::Parse(_files.Read(SaveFolder::PreviousPath(path)).value()).value();
-            Log::Error("{} comes from its previous copy, and the other files from the last save", DATABASE_FILE_NAME);
-        } catch (const std::exception&) {
-            _databaseTable = {};
+    const std::optional<std::string> bytes = _saves.Load(std::string(DATABASE_FILE_NAME));
+    std::optional<StorageDatabase> database = bytes ? StorageDatabase::Parse(*bytes) : StorageDatabase();
+    if (!database) {
+        const std::optional<std::string> before = _saves.Before(std::string(DATABASE_FILE_NAME));
+        _saves.Damaged(std::string(DATABASE_FILE_NAME));
+        _isDataChange = true;
+        if (before) {
+            if ((database = StorageDatabase::Parse(*before))) {
+                Log::Error("{} comes from its previous copy, and the other files from the last save",
+                           DATABASE_FILE_NAME);
+            }
         }
     }
+    _databaseTable = database.value_or(StorageDatabase());
 }
 
-void StorageSystem::WriteOnFile() {
-    const auto pending = _pass.find(DATABASE_FILE_NAME);
-    if (pending == _pass.end()) {
-        return;
+void StorageSystem::Report(std::string_view text) {
+    // Nobody listens yet while the start runs.
+    if (_isStarting) {
+        Log::Error("{}", text);
+    } else {
+        _logErrorListener(text);
     }
-    try {
-        SetAsideIfDamaged(_fileRoot / DATABASE_FILE_NAME);
-        _saves.Replace(pending->first, pending->second.bytes);
-        _pass.erase(pending);
-    } catch (const std::exception& error) {
-        _logErrorListener(error.what());
-    }
-}
-
-bool StorageSystem::SaveStorageItem(IStorageItem& model) {
-    const auto pending = _pass.find(model.ModelName());
-    try {
-        SetAsideIfDamaged(_fileRoot / pending->first);
-        _saves.Replace(pending->first, pending->second.bytes);
-        // A change made after the pass began is for the next one.
-        if (model.ChangeCount() == pending->second.changeCount) {
-            model.SetAsSaved();
-        }
-        _pass.erase(pending);
-        return true;
-    } catch (const std::exception& error) {
-        _logErrorListener(error.what());
-    }
-    return false;
-}
-
-void StorageSystem::OnDamaged(const std::filesystem::path& path) {
-    _damagedFiles.insert(path);
-    try {
-        SetAsideIfDamaged(path);
-    } catch (const std::exception& error) {
-        Log::Error("{} cannot be loaded, nor set aside: {}", path.string(), error.what());
-    }
-}
-
-void StorageSystem::SetAsideIfDamaged(const std::filesystem::path& path) {
-    if (!_damagedFiles.contains(path)) {
-        return;
-    }
-    if (_files.Exists(path)) {
-        const std::filesystem::path keptPath = DamagedPath(_files, path);
-        _files.Rename(path, keptPath);
-        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), keptPath.string());
-    }
-    _damagedFiles.erase(path);
 }
 
 } // namespace Orvane::inline StorageDomain

@@ -23,10 +23,10 @@ class Engine;
 namespace Orvane::inline StorageDomain {
 
 /// Loads each save model once, and writes what has changed: a model a frame once the interval has passed, or all at
-/// once when forced. A file that cannot be loaded is never overwritten, but set aside as "<name>.damaged".
-/// Wherever a run is cut off, the next one finds all the files as they were in one and the same frame. Each file keeps
-/// its version of the save before (see SaveFolder); when a start finds a file that cannot be read, every file that the
-/// last save wrote goes back to that version, so that the restaurant comes back as it was one save earlier.
+/// once when forced. The folder is one set (see SaveFolder): wherever a run is cut off, the next one finds the last
+/// save or the one before it, whole. A file that cannot be loaded is never overwritten, but set aside as
+/// "<name>.damaged". When every encrypted file fails to decrypt, the key is wrong rather than the files, and the start
+/// is refused without changing anything.
 class StorageSystem final : public IStorage, public IStorageOperation, public Trackable {
 public:
     static constexpr std::string_view DATABASE_FILE_NAME = "DatabaseFile.bin";
@@ -55,36 +55,30 @@ private:
     void StoreValue(std::string_view key, StorageValue value) override;
 
     Task<> HandleNewLoading(std::string dataName, bool isEncrypt, ModelFactory create);
-    /// Before any model is asked for: takes the save before when a file of the last one cannot be read.
-    void RecoverLastSave();
-    bool IsReadable(const std::string& name, const std::optional<std::string>& bytes);
+    /// Whether bytes that no list vouches for can be loaded.
+    bool IsReadable(const std::string& name, std::string_view bytes, const std::string* copy);
+    /// Throws when the encrypted files were written with another key.
+    void RefuseAWrongKey() const;
     void ReadDatabaseFiles();
     /// Encodes, once for the whole pass, what has changed and is not waiting yet.
     void TakeSnapshot();
-    /// False when nothing may be written for now.
-    bool UpdateJournal();
-    SaveJournal::Files UnsavedFiles() const;
-    void WriteOnFile();
-    /// Writes the model's bytes of this pass. True when they were written.
-    bool SaveStorageItem(IStorageItem& model);
-    /// Once all of the pass is written.
-    void EndSave();
-
-    void OnDamaged(const std::filesystem::path& path);
-    /// Throws while a damaged file is still in the way.
-    void SetAsideIfDamaged(const std::filesystem::path& path);
+    /// Commits what has changed, or joins a pass that is still open. False when there is nothing to write.
+    bool BeginPass();
+    /// Writes the next file of the pass, passing those that fail. False once none is left.
+    bool WriteNext();
+    /// Marks the model saved unless it changed after the pass began.
+    void OnWritten(const std::string& name);
+    void Report(std::string_view text);
 
     IPersistDataHandler& _fileHandler;
     const IStorageConfig& _storageConfig;
     IFileSystem& _files;
     const std::filesystem::path _fileRoot;
     SaveFolder _saves;
-    SaveJournal _journal;
     std::vector<std::unique_ptr<IStorageItem>> _filesList;
     StorageDatabase _databaseTable;
     TextMap<Loading> _loadingTable;
     std::vector<Task<>> _loadingTasks;
-    std::set<std::filesystem::path> _damagedFiles;
     struct Pending {
         std::string bytes;
         /// The model's, when it was encoded.
@@ -92,10 +86,13 @@ private:
     };
     /// What the pass writes, by file name, as it was when the pass began; a file leaves once written.
     std::map<std::string, Pending, std::less<>> _pass;
+    /// The files of the pass that are left to write, in order, and those that failed.
+    std::vector<std::string> _toWrite;
     bool _isInPass = false;
     bool _isDataChange = false;
     float _timeTmp = 0.0f;
     bool _isStopped = false;
+    bool _isStarting = true;
     Signal<std::string_view> _logErrorListener;
 };
 

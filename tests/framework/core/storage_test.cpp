@@ -204,7 +204,8 @@ TEST_F(StorageTest, AFailureAtAnyStepLeavesTheOldFilesAndIsRetried) {
         disk.failing = step;
         Operation().ForceSave();
         EXPECT_EQ(readAll(), old);
-        EXPECT_EQ(errorCount, 3);
+        // The journal, which commits the pass, is refused first, and nothing is written without it.
+        EXPECT_EQ(errorCount, 1);
 
         disk.failing = EStep::None;
         Operation().ForceSave();
@@ -417,8 +418,9 @@ TEST_F(StorageTest, AJournalThatNamesAnythingButAPlainFileIsSetAside) {
         fs::remove_all(StorageDir() / "Journal.bin.damaged");
     }
 
-    // A folder where the journal has a file to write is set aside too.
+    // A folder where the journal of an older build, which kept no list, has a file to write is set aside too.
     Stop();
+    fs::remove(StorageDir() / "SaveList.bin");
     fs::create_directories(StorageDir() / "B.bin" / "inside");
     const std::string body = fmt::format("A.bin\n{}\n{}B.bin\n{}\n{}", saved.size(), saved, saved.size(), saved);
     Write("Journal.bin", fmt::format("{:016x}\n{}", StableHash(body), body));
