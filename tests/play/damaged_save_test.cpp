@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/file_system.h"
@@ -55,6 +56,12 @@ constexpr EDamage DAMAGES[] = {EDamage::Flip,   EDamage::Cut,    EDamage::Empty,
 std::string_view NameOf(EDamage damage) {
     constexpr std::string_view NAMES[] = {"flipped", "cut", "emptied", "deleted", "made a folder", "unreadable"};
     return NAMES[static_cast<int>(damage)];
+}
+
+/// 0 when there is no file.
+ino_t InodeOf(const fs::path& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
 /// What a case does to one file of the save folder.
@@ -264,6 +271,7 @@ protected:
         LayData(saves);
         FaultyDisk disk;
         const std::optional<std::string> kept = Apply(damage, disk);
+        const ino_t unreadableInode = InodeOf(Storage() / damage.file);
         setup.now = at;
         setup.files = &disk;
         if (!TryStart(clue)) {
@@ -273,6 +281,10 @@ protected:
         ExpectOneOf(State(), states, clue);
         ExpectKept(damage, kept, clue);
         if (withLaterStart) {
+            // A bad place on the disk stays bad only for the file that lies on it, not for one written anew.
+            if (damage.kind == EDamage::Unreadable && InodeOf(Storage() / damage.file) != unreadableInode) {
+                disk.unreadable.clear();
+            }
             ExpectLaterStartsAndSaves(clue);
         } else {
             Stop();
