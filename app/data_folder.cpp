@@ -1,5 +1,6 @@
 #include "app/data_folder.h"
 
+#include <algorithm>
 #include <random>
 
 #include <fcntl.h>
@@ -8,7 +9,6 @@
 
 #include "engine/base/file_system.h"
 #include "engine/base/log.h"
-#include "engine/base/text.h"
 #include "game/pellory.h"
 
 namespace Pellory {
@@ -40,12 +40,21 @@ std::filesystem::path MakeWritableFolder(const std::filesystem::path& path) {
     return folder;
 }
 
+/// Only the form the game writes: any other byte is damage, and an id read wrong would make the encrypted saves
+/// unreadable. The line feed may go missing in a copy by hand.
+bool IsDeviceId(std::string_view text) {
+    if (text.ends_with('\n')) {
+        text.remove_suffix(1);
+    }
+    return text.size() == DEVICE_ID_DIGITS &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 std::string ReadOrMakeDeviceId(const std::filesystem::path& file, const std::string& newDeviceId) {
     DiskFileSystem disk;
     const std::optional<std::string> read = disk.Read(file);
-    const std::string stored(Trim(read.value_or("")));
-    if (stored.size() == DEVICE_ID_DIGITS) {
-        return stored;
+    if (read && IsDeviceId(*read)) {
+        return read->substr(0, DEVICE_ID_DIGITS);
     }
     // An empty file is no missing one: it may have been emptied, and the saves still need the old id.
     if (read) {
