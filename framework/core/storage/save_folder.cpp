@@ -237,8 +237,9 @@ void SaveFolder::Settle() {
             }
         };
         settle(_folder / name, entry.onDisk);
-        // A copy that is one save too old is merely replaced, unless the start needed it.
-        if (_isGoingBack || entry.copyOnDisk == UNKNOWN) {
+        // A copy that an unfinished save had yet to bring up to date holds a version that the list on the disk names:
+        // it is merely replaced, unless the start needed it. Any other copy is damaged, and kept.
+        if (_isGoingBack || !IsListedOnDisk(name, entry.copyOnDisk)) {
             settle(PreviousPath(_folder / name), entry.copyOnDisk);
         }
     }
@@ -253,6 +254,14 @@ void SaveFolder::Settle() {
         }
         End();
     }
+}
+
+bool SaveFolder::IsListedOnDisk(const std::string& name, const std::string& digest) const {
+    if (!_listOnDisk) {
+        return false;
+    }
+    const auto listed = _listOnDisk->files.find(name);
+    return listed != _listOnDisk->files.end() && (digest == listed->second.last || digest == listed->second.before);
 }
 
 std::optional<std::string> SaveFolder::Load(const std::string& name) {

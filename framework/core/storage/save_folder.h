@@ -88,6 +88,8 @@ private:
     SaveList List() const;
     bool NeedsWork(const Entry& entry) const;
     void Fail(const std::exception& error);
+    /// Whether the list on the disk names this version of the file.
+    bool IsListedOnDisk(const std::string& name, const std::string& digest) const;
     /// False when it stays in the way.
     bool SetAsideIfUnknown(const std::filesystem::path& path, std::string& onDisk);
 
