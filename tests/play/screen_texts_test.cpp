@@ -403,9 +403,12 @@ TEST_P(ScreenTexts, TheFestivalRulesGiveItsStartInTheLanguage) {
     EXPECT_THAT(Texts(), Contains(HasSubstr(start.at(GetParam()))));
 }
 
-// The farm's upgrades share their texts with the kitchens', so these must fit a field as well as a stove.
+// The farm's upgrades share some texts with the kitchens', so these must fit a field as well as a stove; the others
+// the farm words its own way, for it sells its goods at a market and serves no dishes at a counter.
 TEST_P(ScreenTexts, TheFarmsUpgradesSayNothingOfCooking) {
     const std::set<std::string, std::less<>> cooking = {"cook", "cooks", "cooking", "préparation", "cuisson"};
+    // Only in what the upgrades do: a farm title may well say that grandpa is back in service.
+    const std::set<std::string, std::less<>> kitchen = {"dish", "dishes", "counter", "plat", "plats", "service"};
     for (const Visit& visit : Tour()) {
         visit.reach();
         Wait(1);
@@ -416,13 +419,18 @@ TEST_P(ScreenTexts, TheFarmsUpgradesSayNothingOfCooking) {
     }
     ASSERT_EQ(Get<IGameplayService>().CurrentGameplayType(), EGamplayType::Festival);
     ASSERT_EQ(State().screens.back(), "UpgradeScreen");
+    int descriptions = 0;
     for (Label* label : GetEngine().Root().GetBehavioursInChildren<Label>()) {
         if (label->Object().IsActiveInHierarchy()) {
+            const bool isDescription = label->Object().Name() == "descriptionLabel";
+            descriptions += isDescription;
             for (const std::string& word : WordsOf(label->PlainText())) {
                 EXPECT_FALSE(cooking.contains(word)) << label->PlainText();
+                EXPECT_FALSE(isDescription && kitchen.contains(word)) << label->PlainText();
             }
         }
     }
+    EXPECT_GT(descriptions, 0);
 }
 
 // The table's team name is an identifier in English; the card and the store's product name must both read the
