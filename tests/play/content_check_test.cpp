@@ -41,6 +41,8 @@ TEST(ContentCheck, NamesTheFileAndKeyOfEachFault) {
          "nothing to deal"},
         {"RewardConfig", R"({"_rewardHeroItems": [{"_cardPurchaseType": "Gem"}]})", "needs a remote price key"},
         {"QuestsCollection", R"({"_collection": [{"type": "UnlockFestivalChunkQuest"}]})", "nothing can complete it"},
+        {"HeroPacksCollection", R"({"_collection": [{"_packName": "heropack_lost", "_teamName": "Lost"}]})",
+         "no term Team_heropack_lost in LocalizationData_En"},
     };
     std::vector<std::pair<std::string, std::string>> changes;
     for (const Fault& fault : faults) {

@@ -14,6 +14,7 @@
 #include "framework/presentation/ui/ui_main_config.h"
 #include "game/data/chest/gift_data.h"
 #include "game/data/chest/hero_chest_cart_base_data.h"
+#include "game/data/shop/hero_pack_data.h"
 #include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_decoration_service.h"
 #include "game/services/abstraction/i_festival_service.h"
@@ -21,8 +22,10 @@
 #include "game/services/abstraction/i_hero_service.h"
 #include "game/services/abstraction/i_leaderboard_service.h"
 #include "game/services/abstraction/i_pack_offers_service.h"
+#include "game/services/abstraction/i_reward_service.h"
 #include "game/ui/cards/power_up_cart_screen.h"
 #include "game/ui/popups/invenstor_offer_screen.h"
+#include "game/ui/shop/hero_pack_card.h"
 #include "game/ui/shop/pack_offers_screen.h"
 #include "game/ui/widgets/first_loading.h"
 #include "tests/support/hud_fixture.h"
@@ -400,9 +403,12 @@ TEST_P(ScreenTexts, TheFestivalRulesGiveItsStartInTheLanguage) {
     EXPECT_THAT(Texts(), Contains(HasSubstr(start.at(GetParam()))));
 }
 
-// The farm's upgrades share their texts with the kitchens', so these must fit a field as well as a stove.
+// The farm's upgrades share some texts with the kitchens', so these must fit a field as well as a stove; the others
+// the farm words its own way, for it sells its goods at a market and serves no dishes at a counter.
 TEST_P(ScreenTexts, TheFarmsUpgradesSayNothingOfCooking) {
     const std::set<std::string, std::less<>> cooking = {"cook", "cooks", "cooking", "préparation", "cuisson"};
+    // Only in what the upgrades do: a farm title may well say that grandpa is back in service.
+    const std::set<std::string, std::less<>> kitchen = {"dish", "dishes", "counter", "plat", "plats", "service"};
     for (const Visit& visit : Tour()) {
         visit.reach();
         Wait(1);
@@ -413,13 +419,52 @@ TEST_P(ScreenTexts, TheFarmsUpgradesSayNothingOfCooking) {
     }
     ASSERT_EQ(Get<IGameplayService>().CurrentGameplayType(), EGamplayType::Festival);
     ASSERT_EQ(State().screens.back(), "UpgradeScreen");
+    int descriptions = 0;
     for (Label* label : GetEngine().Root().GetBehavioursInChildren<Label>()) {
         if (label->Object().IsActiveInHierarchy()) {
+            const bool isDescription = label->Object().Name() == "descriptionLabel";
+            descriptions += isDescription;
             for (const std::string& word : WordsOf(label->PlainText())) {
                 EXPECT_FALSE(cooking.contains(word)) << label->PlainText();
+                EXPECT_FALSE(isDescription && kitchen.contains(word)) << label->PlainText();
             }
         }
     }
+    EXPECT_GT(descriptions, 0);
+}
+
+// The table's team name is an identifier in English; the card and the store's product name must both read the
+// team in the player's language, and the card must follow a change of language.
+TEST_P(ScreenTexts, AHeroTeamReadsInTheLanguageOnItsCardAndItsProduct) {
+    const std::regex article("^(La |Le |Les |L’)");
+    const auto expectTeamsRead = [&] {
+        const ELanguageType language = Get<ILocalize>().CurrentLanguage();
+        const auto cards = GetEngine().Root().GetBehavioursInChildren<HeroPackCard>();
+        ASSERT_FALSE(cards.empty());
+        for (HeroPackCard* card : cards) {
+            const std::string pack(card->ProductPackName());
+            SCOPED_TRACE(fmt::format("{} in {}", pack, EnumName(language)));
+            const HeroPackData* data = Get<IRewardService>().GetHeroPackDataByItemPackName(pack);
+            ASSERT_TRUE(data);
+            const std::string shown(card->Object().Find("packNameLabel")->GetBehaviour<Label>()->PlainText());
+            ExpectFinished(shown);
+            if (language == ELanguageType::En) {
+                EXPECT_EQ(shown, data->TeamName());
+            } else {
+                EXPECT_THAT(shown, Not(HasSubstr(data->TeamName())));
+            }
+            EXPECT_THAT(Get<ILocalize>().GetTermTranslation("Product_" + pack),
+                        HasSubstr(std::regex_replace(shown, article, "")));
+        }
+    };
+    CloseAll();
+    Tap("heroOfDayButton");
+    Wait(1);
+    ASSERT_EQ(State().screens.back(), "HeroOfDayScreen");
+    expectTeamsRead();
+    ASSERT_TRUE(SwitchLanguage());
+    ASSERT_EQ(State().screens.back(), "HeroOfDayScreen");
+    expectTeamsRead();
 }
 
 TEST_P(ScreenTexts, TheSplashIsWhollyReadable) {

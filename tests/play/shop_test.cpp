@@ -1,10 +1,15 @@
+#include <fstream>
+#include <sstream>
+
 #include "engine/base/log.h"
+#include "engine/ui/label.h"
 #include "framework/core/resource/i_variable_database.h"
 #include "framework/presentation/vendor/vendor_configuration_object.h"
 #include "game/data/common/coin_currency.h"
 #include "game/data/keys/variable_key.h"
 #include "game/data/shop/shop_item_data.h"
 #include "game/services/abstraction/i_gift_service.h"
+#include "game/ui/shop/hero_pack_card.h"
 #include "tests/play/shop_fixture.h"
 
 namespace Pellory::Testing {
@@ -262,6 +267,29 @@ TEST_F(ShopTest, TheFreeChestNeverChargesWhileItIsFree) {
     Open("ShopScreen");
     TapItem("chest_free");
     EXPECT_EQ(Wallet().GemCount(), gemsAfterChest - static_cast<int>(Shop().GetShopItemPrice("chest_free")));
+}
+
+// A team whose term is missing from a language still has a name on its card: the table's.
+TEST_F(ShopTest, AHeroTeamWithoutItsTermKeepsItsTableNameOnItsCard) {
+    std::ifstream file(SourceDir() / "assets/terms/LocalizationData_Fr.shop.json");
+    std::stringstream terms;
+    for (std::string line; std::getline(file, line);) {
+        if (line.find("\"Team_heropack_brass_band\"") == std::string::npos) {
+            terms << line << '\n';
+        }
+    }
+    Overlay("terms/LocalizationData_Fr.shop.json", terms.str());
+    Start();
+    Get<ILocalize>().ChangeLanguage(ELanguageType::Fr);
+    Open("HeroOfDayScreen");
+
+    std::map<std::string, std::string, std::less<>> shown;
+    for (HeroPackCard* card : GetEngine().Root().GetBehavioursInChildren<HeroPackCard>()) {
+        shown.emplace(card->ProductPackName(),
+                      card->Object().Find("packNameLabel")->GetBehaviour<Label>()->PlainText());
+    }
+    EXPECT_EQ(shown["heropack_brass_band"], "Brass Band");
+    EXPECT_EQ(shown["heropack_parcel_patrol"], Translate("Team_heropack_parcel_patrol"));
 }
 
 } // namespace

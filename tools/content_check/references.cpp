@@ -78,6 +78,11 @@ private:
             ExpectTerm(hero, effect);
             ExpectTerm(hero, effect + std::string(LocalizeKey::EFFECT_SUFFIX));
         }
+        // A hero team's card and its product both name the team in the player's language.
+        for (const JsonView& team : _inspection.Rows("HeroPacksCollection", "_collection")) {
+            ExpectTerm(team, "Team_" + Text(team, "_packName"));
+            ExpectTerm(team, "Product_" + Text(team, "_packName"));
+        }
         for (const std::string_view language : LANGUAGES) {
             for (const auto& [key, text] : _inspection.Document(language)["_termList"].Members()) {
                 ExpectTerm(text, key);

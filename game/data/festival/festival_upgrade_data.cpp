@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "game/data/config/retaurant_configuration.h"
 #include "game/data/festival/festival_upgrade_title_data.h"
+#include "game/data/keys/localize_key.h"
 #include "game/data/keys/variable_key.h"
 #include "game/data/upgrade/upgrade_data_items.h"
 #include "game/services/abstraction/i_economy_service.h"
@@ -31,6 +32,8 @@ struct Run {
     std::vector<float> values;
     std::string sprite;
     std::string titleKey;
+    /// In place of the kind's description, which speaks of a kitchen.
+    std::string_view descriptionTerm = {};
     /// A food's items all show the title term at the food's index.
     std::optional<std::size_t> foodIndex = {};
     /// Sold for an ad or for gems.
@@ -72,6 +75,9 @@ public:
             item->SetData(price, Cycle(run.values, k), run.isPremium && !_useGem, run.isPremium && _useGem, gemPrice,
                           run.sprite, Cycle(titles.Titles(), k),
                           Cycle(titles.LocalizeTitles(), run.foodIndex.value_or(k)));
+            if (!run.descriptionTerm.empty()) {
+                item->SetDescriptionTerm(run.descriptionTerm);
+            }
             finish(*item);
             _items.push_back(std::move(item));
         }
@@ -109,7 +115,8 @@ void FestivalUpgradeData::GenerateUpgradeItems(IVariableDatabase& variableDataba
                                  .priceFactor = data.addWorkerPriceMulti,
                                  .values = {1},
                                  .sprite = _addWorkerSprite,
-                                 .titleKey = std::string(FESTIVAL_UPGRADE_TITLES_DATA_ADD_WORKER)});
+                                 .titleKey = std::string(FESTIVAL_UPGRADE_TITLES_DATA_ADD_WORKER),
+                                 .descriptionTerm = LocalizeKey::Farm_Upgrade_AddWaiter_Description});
     writer.Write<MultiplyWaiterSpeedData>({.count = data.workerSpeedMaxCount,
                                            .firstPrice = data.workerSpeedFirstPrice,
                                            .priceFactor = data.workerSpeedPriceMulti,
@@ -126,16 +133,19 @@ void FestivalUpgradeData::GenerateUpgradeItems(IVariableDatabase& variableDataba
              .values = data.upgradeFoodIncomeValue,
              .sprite = Cycle(_foodIncomeSprite, food),
              .titleKey = foodTitleKey(FESTIVAL_UPGRADE_TITLES_DATA_MORE_INCOME, food),
+             .descriptionTerm = LocalizeKey::Farm_Upgrade_MultiplyFoodIncome_Description,
              .foodIndex = food},
             [&](MultiplyFoodIncomeData& item) { item.SetFoodType(data.foodTypes[food]); });
     }
-    writer.Write<MultiplyAllFoodIncomeData>({.count = data.allProfitMaxCount,
-                                             .firstPrice = data.allProfitFirstPrice,
-                                             .priceFactor = data.allProfitPriceMulti,
-                                             .values = data.allProfitValues,
-                                             .sprite = _allFoodIncomeSprite,
-                                             .titleKey = std::string(FESTIVAL_UPGRADE_TITLES_DATA_TOTAL_INCOME),
-                                             .isPremium = true});
+    writer.Write<MultiplyAllFoodIncomeData>(
+        {.count = data.allProfitMaxCount,
+         .firstPrice = data.allProfitFirstPrice,
+         .priceFactor = data.allProfitPriceMulti,
+         .values = data.allProfitValues,
+         .sprite = _allFoodIncomeSprite,
+         .titleKey = std::string(FESTIVAL_UPGRADE_TITLES_DATA_TOTAL_INCOME),
+         .descriptionTerm = LocalizeKey::Farm_Upgrade_MultiplyAllFoodIncome_Description,
+         .isPremium = true});
     for (std::size_t food = 0; food < data.foodTypes.size(); ++food) {
         writer.Write<ReduceCreateFoodTimeData>(
             {.count = data.upgradeFoodSpeedMaxCount,

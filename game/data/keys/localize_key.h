@@ -165,6 +165,8 @@
     KEY(Upgrade_MultiplyWaiterSpeed_Description) KEY(Upgrade_ReduceCreateFoodTime_Description) \
     KEY(Upgrade_ReduceOrderTime_Description) \
     /* Festival upgrades */ \
+    KEY(Farm_Upgrade_AddWaiter_Description) KEY(Farm_Upgrade_MultiplyFoodIncome_Description) \
+    KEY(Farm_Upgrade_MultiplyAllFoodIncome_Description) \
     KEY(AddCustomer_Title0) KEY(AddCustomer_Title1) KEY(AddCustomer_Title2) KEY(AddCustomer_Title3) \
     KEY(AddCustomer_Title4) KEY(AddCustomer_Title5) KEY(AddCustomer_Title6) KEY(AddCustomer_Title7) \
     KEY(AddCustomer_Title8) KEY(AddCustomer_Title9) KEY(AddCustomer_Title10) KEY(AddCustomer_Title11) \

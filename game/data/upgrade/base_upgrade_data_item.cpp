@@ -38,6 +38,9 @@ std::string BaseUpgradeDataItem::LocalizeDescription() const {
 }
 
 std::string BaseUpgradeDataItem::DescriptionTerm() const {
+    if (!_descriptionTerm.empty()) {
+        return _descriptionTerm;
+    }
     return fmt::format("Upgrade_{}_Description", EnumName(UpgradeType()));
 }
 

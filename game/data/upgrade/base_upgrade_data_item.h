@@ -34,8 +34,10 @@ public:
     bool BuyWithWatchAd() const override { return _buyWithWatchAdv; }
     bool BuyWithGem() const override { return _buyWithGem; }
 
-    /// "Upgrade_AddChef_Description" for `AddChef`.
+    /// "Upgrade_AddChef_Description" for `AddChef`, unless the item was given a term of its own.
     std::string DescriptionTerm() const;
+    /// For a generated list that words a kind in its own way, as the farm does. Tables cannot set it.
+    void SetDescriptionTerm(std::string_view term) { _descriptionTerm = term; }
 
     virtual void Fields(Archive& archive);
 
@@ -56,6 +58,7 @@ private:
     std::string _itemSpirte;
     std::string _localizeTitleKey;
     std::string _localizeDescriptionKey;
+    std::string _descriptionTerm;
 };
 
 } // namespace Pellory

@@ -1,5 +1,7 @@
 #include "game/ui/shop/hero_pack_card.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/button.h"
 #include "framework/core/injection/i_service_provider.h"
 #include "game/data/chest/hero_chest_cart_base_data.h"
@@ -51,7 +53,6 @@ void HeroPackCard::SetData(const HeroPackData& heroPackData) {
     _heroPackData = &heroPackData;
     Object().SetName(heroPackData.PackName());
     _packImage->SetSprite(heroPackData.TeamSprite());
-    _packNameLabel->SetText(heroPackData.TeamName());
     _backgroundImage->SetSprite(heroPackData.CardBackgroundSprite());
     OnShow();
 }
@@ -59,7 +60,15 @@ void HeroPackCard::SetData(const HeroPackData& heroPackData) {
 void HeroPackCard::OnShow() {
     SetOffSaleUi();
     // Again at each showing, because the language may have changed.
+    ShowTeamName();
     ShowHeroes();
+}
+
+void HeroPackCard::ShowTeamName() {
+    // The team name of the table is an identifier; what the player reads is its term.
+    const std::string term = fmt::format("Team_{}", _heroPackData->PackName());
+    const std::string name = _localize->GetTermTranslation(term);
+    _packNameLabel->SetText(name == term ? _heroPackData->TeamName() : name);
 }
 
 void HeroPackCard::ShowHeroes() {

@@ -32,6 +32,7 @@ public:
 
 private:
     void Configure(const JsonView& settings) override;
+    void ShowTeamName();
     void ShowHeroes();
     void SetOffSaleUi();
     void BuyButtonClicked();
