@@ -18,10 +18,9 @@ std::optional<std::filesystem::path> SetAside(IFileSystem& disk, const std::file
     try {
         const std::filesystem::path kept = DamagedPath(disk, path);
         disk.Rename(path, kept);
-        if (!isLogged) {
-            return kept;
+        if (isLogged) {
+            Log::Error("{} cannot be loaded; it is kept as {}", path.string(), kept.string());
         }
-        Log::Error("{} cannot be loaded; it is kept as {}", path.string(), kept.string());
         return kept;
     } catch (const std::exception& error) {
         Log::Error("{} cannot be loaded, nor set aside: {}", path.string(), error.what());

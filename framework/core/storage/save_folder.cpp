@@ -307,10 +307,20 @@ void SaveFolder::Damaged(const std::string& name) {
     }
 }
 
+bool SaveFolder::NeedsCopy(const Entry& entry) const {
+    return !entry.before.empty() && entry.copyOnDisk != entry.before && !entry.isCopyLost &&
+           _bytes.contains(entry.before);
+}
+
 bool SaveFolder::NeedsWork(const Entry& entry) const {
-    const bool needsCopy =
-        !entry.before.empty() && entry.copyOnDisk != entry.before && !entry.isCopyLost && _bytes.contains(entry.before);
-    return (!entry.last.empty() && entry.onDisk != entry.last) || needsCopy;
+    return (!entry.last.empty() && entry.onDisk != entry.last) || NeedsCopy(entry);
+}
+
+bool SaveFolder::HasChange(const SaveJournal::Files& changes) const {
+    return std::ranges::any_of(changes, [&](const auto& change) {
+        const auto entry = _entries.find(change.first);
+        return entry == _entries.end() || entry->second.last != Digest(change.second);
+    });
 }
 
 SaveList SaveFolder::List() const {
@@ -332,21 +342,14 @@ bool SaveFolder::HasWork(const SaveJournal::Files& changes) const {
             return true;
         }
     }
-    return std::ranges::any_of(changes, [&](const auto& change) {
-        const auto entry = _entries.find(change.first);
-        return entry == _entries.end() || entry->second.last != Digest(change.second);
-    });
+    return HasChange(changes);
 }
 
 bool SaveFolder::Begin(const SaveJournal::Files& changes) {
     const auto entries = _entries;
     const std::uint64_t pass = _pass;
-    const bool isChange = std::ranges::any_of(changes, [&](const auto& change) {
-        const auto entry = _entries.find(change.first);
-        return entry == _entries.end() || entry->second.last != Digest(change.second);
-    });
     // A pass that only repairs, such as one that a start finishes, keeps the save before as it is.
-    if (!_isOpen && isChange) {
+    if (!_isOpen && HasChange(changes)) {
         // A new pass: what was the last save becomes the save before.
         ++_pass;
         for (auto& [name, entry] : _entries) {
@@ -399,8 +402,7 @@ std::vector<std::string> SaveFolder::Pending() const {
 bool SaveFolder::Write(const std::string& name) {
     Entry& entry = _entries.at(name);
     const std::filesystem::path path = _folder / name;
-    if (!entry.before.empty() && entry.copyOnDisk != entry.before && !entry.isCopyLost &&
-        _bytes.contains(entry.before)) {
+    if (NeedsCopy(entry)) {
         try {
             if (!SetAsideIfUnknown(PreviousPath(path), entry.copyOnDisk)) {
                 throw std::runtime_error(PreviousPath(path).string() + " is in the way");

@@ -86,7 +86,11 @@ private:
     void GoBackIfLost();
     void Forget();
     SaveList List() const;
+    /// Whether the copy still has to be brought to the save before's version.
+    bool NeedsCopy(const Entry& entry) const;
     bool NeedsWork(const Entry& entry) const;
+    /// Whether any of these bytes differ from the last save's.
+    bool HasChange(const SaveJournal::Files& changes) const;
     void Fail(const std::exception& error);
     /// Whether the list on the disk names this version of the file.
     bool IsListedOnDisk(const std::string& name, const std::string& digest) const;
