@@ -30,11 +30,10 @@ void PackOfferButton::Update() {
     _timerLabel->SetText(Utility::CustomTimerFormat(_packOffersService->GetRemainingTime(_offerType)));
 }
 
-void PackOfferButton::UpdateState(EPackOffersTypes offerType) {
-    if (offerType == _offerType) {
-        SetActive(_packOffersService->CanShowOfferPackIcon(offerType));
-        _timer->SetActive(_packOffersService->CanShowPackTimer(offerType));
-    }
+// Any offer's change counts: the starter offer gives its icon up while all three headline offers run.
+void PackOfferButton::UpdateState(EPackOffersTypes) {
+    SetActive(_packOffersService->CanShowOfferPackIcon(_offerType));
+    _timer->SetActive(_packOffersService->CanShowPackTimer(_offerType));
 }
 
 void PackOfferButton::OnOfferClicked() {
