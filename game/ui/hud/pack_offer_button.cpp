@@ -27,7 +27,12 @@ void PackOfferButton::Initialization(IServiceProvider& services) {
 }
 
 void PackOfferButton::Update() {
-    _timerLabel->SetText(Utility::CustomTimerFormat(_packOffersService->GetRemainingTime(_offerType)));
+    // The text changes once a second; writing it each frame would only make garbage.
+    const TimeSpan remaining = _packOffersService->GetRemainingTime(_offerType);
+    if (const std::int64_t second = remaining.Ticks() / TimeSpan::TICKS_PER_SECOND; second != _shownSecond) {
+        _shownSecond = second;
+        _timerLabel->SetText(Utility::CustomTimerFormat(remaining));
+    }
 }
 
 // Any offer's change counts: the starter offer gives its icon up while all three headline offers run.
