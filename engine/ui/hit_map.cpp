@@ -9,6 +9,7 @@
 #include "engine/ui/input_blocker.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/tap_area.h"
+#include "engine/ui/ui_graphic.h"
 
 namespace Orvane {
 namespace {
@@ -20,6 +21,11 @@ bool CatchesPointer(const SceneObject& object) {
                (dynamic_cast<const IPointerHandler*>(behaviour) || dynamic_cast<const IDragHandler*>(behaviour) ||
                 dynamic_cast<const InputBlocker*>(behaviour));
     });
+}
+
+bool IsDrawn(const SceneObject& object) {
+    const UiGraphic* graphic = object.GetBehaviour<UiGraphic>();
+    return graphic && graphic->IsEnabled() && graphic->HasContent() && graphic->DrawnColor().a > 0.0f;
 }
 
 auto Depth(const HitMap::Area& area) {
@@ -53,13 +59,22 @@ void HitMap::Build(SceneObject& root, CanvasSystem& canvases) {
     _worldView = canvases.WorldCamera().View();
     _screen = {Vector2(0.0f), canvases.WorldCamera().ScreenSize()};
     _areas.clear();
+    _covers.clear();
+    _visited = 0;
     Collect(root, {&root, _worldView, {}, _screen, {}, false});
     std::ranges::sort(_areas, std::greater(), Depth);
 }
 
 const HitMap::Area* HitMap::At(Vector2 screenPoint) const {
     const auto found = std::ranges::find_if(_areas, [&](const Area& area) { return area.Contains(screenPoint); });
-    return found != _areas.end() ? &*found : nullptr;
+    return found != _areas.end() && !IsCovered(*found, screenPoint) ? &*found : nullptr;
+}
+
+bool HitMap::IsCovered(const Area& area, Vector2 screenPoint) const {
+    return area.clipper && std::ranges::any_of(_covers, [&](const Area& cover) {
+               return cover.canvas == area.canvas && cover.treeOrder > area.treeOrder &&
+                      !cover.object->IsWithin(*area.clipper) && cover.Contains(screenPoint);
+           });
 }
 
 void HitMap::Collect(SceneObject& object, Area area) {
@@ -67,17 +82,23 @@ void HitMap::Collect(SceneObject& object, Area area) {
         return;
     }
     area.object = &object;
-    area.treeOrder = static_cast<int>(_areas.size());
+    area.treeOrder = _visited++;
     if (const Canvas* canvas = object.GetBehaviour<Canvas>(); canvas && canvas->IsEnabled()) {
-        area = {&object, canvas->View(), {}, _screen, canvas->DrawOrder(), true, area.treeOrder};
+        area = {&object, canvas->View(), {}, _screen, canvas->DrawOrder(), true, area.treeOrder, nullptr, &object};
     }
     if (RectTransform* rect = area.isInterface ? object.GetBehaviour<RectTransform>() : nullptr) {
         if (!rect->ReceivesInput()) {
             return;
         }
         area.rect = rect->LocalRect();
+        if (rect->ClipsChildren()) {
+            area.clipper = &object;
+        }
         if (CatchesPointer(object)) {
             _areas.push_back(area);
+        }
+        if (IsDrawn(object)) {
+            _covers.push_back(area);
         }
         if (rect->ClipsChildren()) {
             area.clip = area.ScreenBounds();

@@ -24,6 +24,7 @@ public:
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
     void Draw(Painter& painter, const Rect& rect) override;
+    bool HasContent() const override { return _isSolid || _sprite; }
 
 private:
     void Configure(const JsonView& settings) override;

@@ -25,6 +25,7 @@ public:
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
     void Draw(Painter& painter, const Rect& rect) override;
+    bool HasContent() const override { return !Text().empty(); }
 
 private:
     void Configure(const JsonView& settings) override;

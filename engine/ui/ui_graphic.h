@@ -16,6 +16,8 @@ public:
     virtual float PreferredWidth() = 0;
     virtual float PreferredHeight(float width) = 0;
     virtual void Draw(Painter& painter, const Rect& rect) = 0;
+    /// False when Draw would leave its rectangle as it is, colour and opacity aside.
+    virtual bool HasContent() const = 0;
 
 protected:
     void Awake() override;

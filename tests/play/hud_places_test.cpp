@@ -3,7 +3,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/hit_map.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/data/common/event_extension.h"
+#include "game/data/common/utility.h"
+#include "game/services/abstraction/i_pack_offers_service.h"
 #include "tests/support/hud_fixture.h"
 
 namespace Pellory::Testing {
@@ -79,6 +83,63 @@ TEST_P(HudPlacesTest, NoButtonMovesWhenAnotherAppears) {
             }
         }
     }
+}
+
+// The game itself shows each running offer, with its timer, in its place, and hides it when the offer is over; the
+// starter offer gives way while the three headline offers run.
+TEST_P(HudPlacesTest, EachRunningOfferShowsInItsPlace) {
+    using enum EPackOffersTypes;
+    setup.size = GetParam();
+    StartIn(2);
+    const std::pair<EPackOffersTypes, std::string_view> buttons[] = {
+        {Starter, "starterOffer"}, {Premium, "premiumOffer"}, {Mega, "megaOffer"}, {Super, "superOffer"}};
+    std::vector<std::string_view> all(std::begin(APPEARING), std::end(APPEARING));
+    const auto places = Places(all);
+    Restart();
+    Wait(1);
+    auto& offers = Get<IPackOffersService>();
+    auto& event = Get<IEvent>();
+    const auto give = [&](EPackOffersTypes type) {
+        offers.GivePackOffer(type);
+        BroadcastEvent<EEventType::OnPackOfferGave>(event, type);
+        offers.ConsumePendingOffer();
+    };
+    // Each shown button is at the place it has among all the others, and shows its timer while one runs.
+    const auto expectShown = [&](std::initializer_list<EPackOffersTypes> shown, std::string_view step) {
+        Wait(0.5);
+        for (const auto& [type, path] : buttons) {
+            const bool expected = std::ranges::find(shown, type) != shown.end();
+            EXPECT_EQ(CanTap(path), expected) << path << " " << step;
+            if (!expected || !CanTap(path)) {
+                continue;
+            }
+            SceneObject& button = *FindTarget(Targets(), path)->object;
+            const Canvas* canvas = button.GetBehaviourInParents<Canvas>();
+            const Rect place = ScreenBounds(canvas->View(), button, RectTransform::Of(button).LocalRect());
+            EXPECT_EQ(place.min, places.at(path).min) << path << " " << step;
+            EXPECT_EQ(place.max, places.at(path).max) << path << " " << step;
+            const bool runs = offers.GetRemainingTime(type) > TimeSpan();
+            EXPECT_EQ(button.Find("timer")->IsActiveInHierarchy(), runs) << path << " " << step;
+            EXPECT_EQ(button.Find("timerLabel")->GetBehaviour<Label>()->PlainText(),
+                      Utility::CustomTimerFormat(offers.GetRemainingTime(type)))
+                << path << " " << step;
+        }
+    };
+    expectShown({}, "before any offer");
+    give(Mega);
+    expectShown({Mega}, "with one offer");
+    give(Starter);
+    expectShown({Starter, Mega}, "with two offers at once");
+    give(Premium);
+    expectShown({Starter, Premium, Mega}, "with three offers");
+    give(Super);
+    expectShown({Premium, Mega, Super}, "with the fourth offer");
+    BroadcastEvent<EEventType::OnPackOfferBought>(event, Mega);
+    expectShown({Starter, Premium, Super}, "after one is bought");
+    Away(TimeSpan::FromDays(2) - TimeSpan::FromSeconds(3));
+    expectShown({Starter, Premium, Super}, "with the timers near their end");
+    Wait(5);
+    expectShown({Starter, Premium}, "after two days, with the permanent offers only");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudPlacesTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),

@@ -185,6 +185,22 @@ TEST_F(OffersTest, RedrawsDoubleInPriceUntilMidnight) {
     EXPECT_NEAR(Rewards().FreeRefreshRemainTime().TotalHours(), 24, 0.1);
 }
 
+// Hours of income in a pack bought before anything earns grant no coins, and the cards that come up show none.
+TEST_F(OffersTest, APackBoughtBeforeAnythingEarnsShowsNoCoinsOnItsCards) {
+    Start();
+    Wallet().AddGem(35);
+    Offers().GivePackOffer(Super);
+    Open("ShopScreen");
+    TapItem("packOffer_Super");
+    Pay();
+    Tap("successButton");
+    Wait(0.5);
+    ASSERT_EQ(TopScreen(), "PackOffersResultScreen");
+    EXPECT_TRUE(Shows(Translate("Hero_Slot_2")));
+    EXPECT_FALSE(std::ranges::count(Texts(), "0")) << testing::PrintToString(Texts());
+    Collect();
+}
+
 TEST_F(OffersTest, DailyCardsAreBoughtOnceForAnAdOrForGems) {
     Start();
     Open("HeroOfDayScreen");

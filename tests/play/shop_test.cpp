@@ -269,6 +269,61 @@ TEST_F(ShopTest, TheFreeChestNeverChargesWhileItIsFree) {
     EXPECT_EQ(Wallet().GemCount(), gemsAfterChest - static_cast<int>(Shop().GetShopItemPrice("chest_free")));
 }
 
+// Before any station earns, hours of income are worth nothing: each coin pack says why, in words that fit, and takes
+// no gems, by a tap or otherwise. It sells once a station earns, even while the shop is open, and no longer in the
+// restaurant that a renovation opens, where nothing earns yet.
+TEST_F(ShopTest, ACoinPackWorthNothingSaysWhyAndTakesNoGems) {
+    Start();
+    Wallet().AddGem(1000);
+    Open("ShopScreen");
+    const auto expectWorthless = [&](bool worthless, std::string_view step) {
+        for (const std::string pack : {"coins_1", "coins_2", "coins_3"}) {
+            SCOPED_TRACE(fmt::format("{} {}", pack, step));
+            SceneObject& item = *GetEngine().Root().Find("ShopScreen/" + pack);
+            item.GetBehaviourInParents<ScrollView>()->ScrollTo(item);
+            Wait(0.1);
+            const std::string button = "ShopScreen/" + pack + "/buyButton";
+            EXPECT_EQ(CanTap(button), !worthless);
+            const SceneObject* said = item.Find("noIncome");
+            ASSERT_TRUE(said) << "Nothing tells why";
+            Label& reason = *said->GetBehaviour<Label>();
+            EXPECT_EQ(said->IsActiveInHierarchy(), worthless);
+            if (worthless) {
+                const int gems = Wallet().GemCount();
+                EXPECT_FALSE(Shop().BuyWithGem(pack));
+                EXPECT_EQ(Wallet().GemCount(), gems);
+                EXPECT_EQ(reason.PlainText(), Translate("Shop_No_Income"));
+                EXPECT_FALSE(reason.IsClipped());
+                Wait(0.5);
+                EXPECT_EQ(TopScreen(), "ShopScreen");
+            } else {
+                EXPECT_TRUE(
+                    Shows(Shop().GetCoinValueOfShopItem(Shop().GetPurchaseItemsData(pack)[0].Quantity()).ToString()));
+            }
+        }
+    };
+    expectWorthless(true, "before any station earns");
+    Get<ILocalize>().ChangeLanguage(ELanguageType::Fr);
+    Wait(0.5);
+    expectWorthless(true, "in French");
+    Get<ILocalize>().ChangeLanguage(ELanguageType::En);
+
+    Get<IUpgradeService>().UnlockDevice(State().stations[0].food);
+    Wait(1);
+    expectWorthless(false, "once a station earns");
+    TapItem("coins_1");
+    AwaitResult();
+    EXPECT_EQ(Wallet().GemCount(), 900);
+    Tap("successButton");
+
+    Screens().ClearScreens(false);
+    BroadcastEvent<EEventType::OnLevelClose>(Get<IEvent>());
+    BroadcastEvent<EEventType::OnRenovateLevel>(Get<IEvent>());
+    WaitUntil([this] { return !IsOpen("LoadingScreen"); });
+    Open("ShopScreen");
+    expectWorthless(true, "after a renovation");
+}
+
 // A team whose term is missing from a language still has a name on its card: the table's.
 TEST_F(ShopTest, AHeroTeamWithoutItsTermKeepsItsTableNameOnItsCard) {
     std::ifstream file(SourceDir() / "assets/terms/LocalizationData_Fr.shop.json");

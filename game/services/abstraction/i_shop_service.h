@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,15 @@ public:
 
     bool HasPack(std::string_view packName) const {
         return GetPurchaseItemDataByName(packName) != nullptr || GetShopItemData(packName) != nullptr;
+    }
+    /// A known pack each of whose lines would grant nothing now, such as hours of income while nothing earns.
+    bool PaysNothing(std::string_view packName) const {
+        const PackContents lines = GetPurchaseItemsData(packName);
+        return !lines.empty() && std::ranges::all_of(lines, [this](const VendorCurrencyItem& line) {
+            return line.CurrnecyId() == CoinCurrencyId()
+                       ? !(GetCoinValueOfShopItem(line.Quantity()) > CurrencyCarrier::Zero())
+                       : line.Quantity() <= 0;
+        });
     }
 };
 

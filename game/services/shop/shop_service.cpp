@@ -175,10 +175,16 @@ bool ShopService::BuyWithGem(std::string_view packName) {
 }
 
 void ShopService::BuyWithMoney(std::string_view packName) {
-    _vendor.PurchaseProduct(GetSkuConsideringPackState(packName), false);
+    if (!PaysNothing(packName)) {
+        _vendor.PurchaseProduct(GetSkuConsideringPackState(packName), false);
+    }
 }
 
 bool ShopService::Sell(std::string_view packName, EPurchaseType purchaseType, int gemPrice) {
+    // Its item says why it cannot be bought; taking the price for nothing would be the shop's fault.
+    if (PaysNothing(packName)) {
+        return false;
+    }
     const PurchaseResult result(packName, packName, purchaseType);
     const bool isKnown = HasPack(packName);
     if (!isKnown) {

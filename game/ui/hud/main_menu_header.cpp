@@ -38,7 +38,8 @@ void MainMenuHeader::Configure(const JsonView&) {
     _chestOffer = Part<MenuChestOffer>("chestOffer");
     _investorOffer = Part<MenuInvestorOffer>("investorOffer");
     _festivalButton = Part<MenuFestivalButton>("festival");
-    _offerButtons = PartsIn<PackOfferButton>("offers");
+    // Each button sits in a place of its own, so the buttons are below the row's children, not the children.
+    _offerButtons = Part("offers")->GetBehavioursInChildren<PackOfferButton>();
 }
 
 void MainMenuHeader::Initialization(IServiceProvider& services) {

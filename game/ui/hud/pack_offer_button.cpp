@@ -27,14 +27,18 @@ void PackOfferButton::Initialization(IServiceProvider& services) {
 }
 
 void PackOfferButton::Update() {
-    _timerLabel->SetText(Utility::CustomTimerFormat(_packOffersService->GetRemainingTime(_offerType)));
+    // The text changes once a second; writing it each frame would only make garbage.
+    const TimeSpan remaining = _packOffersService->GetRemainingTime(_offerType);
+    if (const std::int64_t second = remaining.Ticks() / TimeSpan::TICKS_PER_SECOND; second != _shownSecond) {
+        _shownSecond = second;
+        _timerLabel->SetText(Utility::CustomTimerFormat(remaining));
+    }
 }
 
-void PackOfferButton::UpdateState(EPackOffersTypes offerType) {
-    if (offerType == _offerType) {
-        SetActive(_packOffersService->CanShowOfferPackIcon(offerType));
-        _timer->SetActive(_packOffersService->CanShowPackTimer(offerType));
-    }
+// Any offer's change counts: the starter offer gives its icon up while all three headline offers run.
+void PackOfferButton::UpdateState(EPackOffersTypes) {
+    SetActive(_packOffersService->CanShowOfferPackIcon(_offerType));
+    _timer->SetActive(_packOffersService->CanShowPackTimer(_offerType));
 }
 
 void PackOfferButton::OnOfferClicked() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/scene/behaviour.h"
 #include "framework/core/injection/i_service_provider.h"
 #include "framework/presentation/ui/i_screen_stack.h"
@@ -28,6 +31,7 @@ private:
     EPackOffersTypes _offerType = EPackOffersTypes::None;
     SceneObject* _timer = nullptr;
     Label* _timerLabel = nullptr;
+    std::int64_t _shownSecond = std::numeric_limits<std::int64_t>::min();
 
     IScreenStack* _screenStack = nullptr;
     IPackOffersService* _packOffersService = nullptr;

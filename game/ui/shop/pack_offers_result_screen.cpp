@@ -54,7 +54,11 @@ void PackOffersResultScreen::ShowItem(const PurchasedItem& item) {
     if (id == IShopService::GemCurrencyId()) {
         ShowCard(&_chestService->GemCard(), 0, false, StringExtension::ToCachNumberString(item.quantity));
     } else if (id == IShopService::CoinCurrencyId()) {
-        ShowCard(&_chestService->CoinCard(), 0, false, _shopService->GetCoinValueOfShopItem(item.quantity).ToString());
+        // Hours of income while nothing earns brought no coins, and no card says otherwise.
+        if (const CurrencyCarrier coins = _shopService->GetCoinValueOfShopItem(item.quantity);
+            coins > CurrencyCarrier::Zero()) {
+            ShowCard(&_chestService->CoinCard(), 0, false, coins.ToString());
+        }
     } else if (id.starts_with(IShopService::HeroCurrencyIdPrefix())) {
         ShowCard(_chestService->GetHeroBaseData(_shopService->GetHeroNameFromCurrencyId(id)), 1, true, {});
     } else if (id.starts_with(IShopService::ChestCurrencyIdPrefix())) {

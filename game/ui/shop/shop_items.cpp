@@ -9,6 +9,7 @@ namespace Pellory {
 namespace {
 
 constexpr std::string_view HOURS_TERM = "Shop_Hours";
+constexpr float LOOK_INTERVAL = 0.5f;
 
 } // namespace
 
@@ -20,14 +21,36 @@ void ShopItemNoAd::Buy() {
 void ShopItemCoin::Configure(const JsonView& settings) {
     ShopItemBase::Configure(settings);
     _hoursLabel = Part<Label>("hours/label");
+    _coinAmount = Part("coinAmount");
     _coinAmountLabel = Part<Label>("coinAmount/label");
+    _noIncome = Part("noIncome");
+    _buyButton = Part<Button>("buyButton");
 }
 
 void ShopItemCoin::OnShow() {
     ShopItemBase::OnShow();
-    const int hours = FindLine(IShopService::CoinCurrencyId()).Quantity();
-    _hoursLabel->SetText(StringExtension::ToCachNumberString(hours) + Localize().GetTermTranslation(HOURS_TERM));
-    _coinAmountLabel->SetText(ShopService().GetCoinValueOfShopItem(hours).ToString());
+    _hours = FindLine(IShopService::CoinCurrencyId()).Quantity();
+    _hoursLabel->SetText(StringExtension::ToCachNumberString(_hours) + Localize().GetTermTranslation(HOURS_TERM));
+    ShowWorth();
+    SetUpdating(true);
+}
+
+void ShopItemCoin::Update() {
+    _sinceLook += DeltaTime();
+    if (_sinceLook >= LOOK_INTERVAL) {
+        ShowWorth();
+    }
+}
+
+void ShopItemCoin::ShowWorth() {
+    _sinceLook = 0.0f;
+    const bool paysNothing = ShopService().PaysNothing(PackName());
+    _coinAmount->SetActive(!paysNothing);
+    _noIncome->SetActive(paysNothing);
+    _buyButton->SetInteractable(!paysNothing);
+    if (!paysNothing) {
+        _coinAmountLabel->SetText(ShopService().GetCoinValueOfShopItem(_hours).ToString());
+    }
 }
 
 } // namespace Pellory

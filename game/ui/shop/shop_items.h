@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "game/ui/shop/shop_item_base.h"
 
 // The items that are always on the shop's shelves.
@@ -29,7 +30,7 @@ public:
     void Buy() override;
 };
 
-/// Some hours of the restaurant's income, for gems.
+/// Some hours of the restaurant's income, for gems. While they are worth nothing, it says so and cannot be bought.
 class ShopItemCoin final : public ShopItemBase {
 public:
     void Buy() override { TapAndBuy(EPurchaseType::Gem); }
@@ -37,9 +38,17 @@ public:
 
 private:
     void Configure(const JsonView& settings) override;
+    /// The income can change while the shop is open, so the worth is looked at again now and then.
+    void Update() override;
+    void ShowWorth();
 
     Label* _hoursLabel = nullptr;
     Label* _coinAmountLabel = nullptr;
+    SceneObject* _coinAmount = nullptr;
+    SceneObject* _noIncome = nullptr;
+    Button* _buyButton = nullptr;
+    int _hours = 0;
+    float _sinceLook = 0.0f;
 };
 
 } // namespace Pellory

@@ -168,6 +168,42 @@ TEST_F(Pointer, TheWheelStopsAtTheEndAndClippedRowsAreOutOfReach) {
     EXPECT_EQ(Edges("content")[1], -200);
 }
 
+// A picture drawn over a list hides what scrolls under it, so a tap or a drag there reaches nothing. Neither an empty
+// picture, nor a lifted canvas such as a pointing hand, nor the list's own rows take a tap away.
+TEST_F(Pointer, WhatScrolledUnderAPictureIsOutOfReach) {
+    setup.files.emplace_back(
+        "Hand.json", R"({"Rect": {"size": 100}, "Canvas": {"layer": "Overlay"}, "Image": {"color": "#ffffff"}})");
+    Show(R"([{"name": "scroll", "Rect": {"size": 400}, "ScrollView": {}, "children": [
+        {"name": "content", "Rect": {"anchor": "stretch-top"}, "Column": {}, "children": [
+            {"name": "first", "Rect": {"size": 400}, "Button": {}, "children": [
+                {"Rect": {"size": 300}, "Image": {"color": "#ffffff"}}]},
+            {"Rect": {"size": [400, 1200]}}]}]},
+        {"name": "title", "Rect": {"size": [200, 100], "offset": [0, 200]}, "Image": {"color": "#ffffff"}},
+        {"name": "blank", "Rect": {"size": [400, 100], "offset": [0, -200]}, "Image": {},
+         "children": [{"Label": {"text": ""}}]}])");
+    (*host)->Instantiate("Hand", &Find("title"));
+    Listen("first");
+    const auto tapsAt = [&](Vector2 point) {
+        host->Tap(point);
+        return Heard() == std::vector<std::string>{"down", "up", "click"};
+    };
+    // In the window, the list spans rows 380 to 580, and the title columns 220 to 320 of rows 355 to 405.
+    EXPECT_FALSE(tapsAt({270, 395}));
+    EXPECT_FALSE(tapsAt({220, 380}));
+    EXPECT_TRUE(tapsAt({219, 395}));
+    EXPECT_TRUE(tapsAt({270, 406}));
+    EXPECT_TRUE(tapsAt({270, 570}));
+
+    host->Press({270, 395});
+    host->Move({270, 300});
+    host->Step(1);
+    host->Release();
+    EXPECT_EQ(Get<ScrollView>("scroll").NormalizedPosition(), 1);
+
+    Find("title").SetActive(false);
+    EXPECT_TRUE(tapsAt({270, 395}));
+}
+
 TEST_F(Pointer, ASliderFollowsThePointerWithinItsRange) {
     Show(R"([{"name": "slider", "Rect": {"size": [400, 50]}, "Slider": {"min": 10, "max": 30},
               "children": [{"name": "fill", "Image": {"color": "#00ff00"}}]}])");
