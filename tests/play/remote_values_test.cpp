@@ -134,8 +134,9 @@ TEST_P(RemoteMistakeTest, TheInvestorsBoostsRunForWhatTheyPromiseAndRaisePay) {
             Tap("showInvestorOfferButton");
             Wait(0.5);
             const int seconds = OfferedSeconds();
-            EXPECT_GE(seconds, 5);
-            EXPECT_LE(seconds, A_DAY.TotalSeconds());
+            // No more than the content allows, so that the test need not wait past a quarter of an hour.
+            ASSERT_GE(seconds, 5);
+            ASSERT_LE(seconds, 900);
             Tap("watchAdButton");
             WatchAd();
             ASSERT_NE(Get<IBoosterService>().CurrentBooster(), nullptr);
