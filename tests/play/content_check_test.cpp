@@ -36,7 +36,11 @@ TEST(ContentCheck, NamesTheFileAndKeyOfEachFault) {
          "Resturant_01.json: too few waiterPoints"},
         {"Restaurant02Configuration", R"({"_musicName": "Silence", "_starData": [{"_starLevel": 3}]})",
          "star levels must rise"},
-        {"RemoteConfig", R"({"_remoteConfigItem": [{"_key": "CheatEnable", "_value": 1}]})", "given twice"},
+        {"RemoteConfig", R"({"_remoteConfigItem": [{"_key": "CheatEnable", "_value": 1, "_min": 0, "_max": 1},
+                                                   {"_key": "Unbounded", "_value": 1},
+                                                   {"_key": "Refused", "_value": 0.5, "_min": 0, "_max": 1,
+                                                    "_whole": true}]})",
+         "given twice"},
         {"ChestDataCollection", R"({"_collection": [{"_cardItemData": [{"_candidates": [{"_cardType": "Coin"}]}]}]})",
          "nothing to deal"},
         {"RewardConfig", R"({"_rewardHeroItems": [{"_cardPurchaseType": "Gem"}]})", "needs a remote price key"},
@@ -54,6 +58,8 @@ TEST(ContentCheck, NamesTheFileAndKeyOfEachFault) {
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(fault.report)));
     }
     EXPECT_THAT(problems, testing::Contains(testing::HasSubstr("_musicName: no sound Silence")));
+    EXPECT_THAT(problems, testing::Contains(testing::HasSubstr("Unbounded needs the range")));
+    EXPECT_THAT(problems, testing::Contains(testing::HasSubstr("the range of Refused refuses its own packaged value")));
 }
 
 } // namespace

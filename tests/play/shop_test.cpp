@@ -140,8 +140,8 @@ TEST_F(ShopTest, CoinPacksKeepTheirWorthWhenTheirRemoteFactorsAreNotAboveZero) {
     StartEarning();
     const std::string sixHours = Shop().GetCoinValueOfShopItem(6).ToString();
     ASSERT_NE(sixHours, "0");
-    // The pack's factor is read as a whole number, so 0.5 is 0; the income factor is read as a float, for which 0.5
-    // is a value and 1e-50 is 0.
+    // The pack's factor is a whole number from 1, so 0.5 is refused; the income factor may be a fraction, but none of
+    // these.
     for (const auto& [packFactor, incomeFactor] :
          {std::pair{"0.5", "0"}, {"0", "-1"}, {"-1", "1e-50"}, {"1e-50", R"("NaN")"}}) {
         SCOPED_TRACE(fmt::format("{} and {}", packFactor, incomeFactor));
@@ -150,6 +150,20 @@ TEST_F(ShopTest, CoinPacksKeepTheirWorthWhenTheirRemoteFactorsAreNotAboveZero) {
         Restart();
         EXPECT_EQ(Shop().GetCoinValueOfShopItem(6).ToString(), sixHours);
     }
+}
+
+TEST_F(ShopTest, AWalletTakesNoNegativeAmount) {
+    expectsErrors = true;
+    const Log::Capture log;
+    StartEarning();
+    Wallet().AddCoinWithoutBooster(CurrencyCarrier(500, 0));
+    const Holdings before = Owned();
+    const std::string coins = Wallet().CoinCount().ToString();
+    Wallet().RemoveGem(-5);
+    Wallet().RemoveCoin(CurrencyCarrier(-100, 0));
+    EXPECT_EQ(Owned(), before);
+    EXPECT_EQ(Wallet().CoinCount().ToString(), coins);
+    EXPECT_EQ(Session().ErrorCount(), 2);
 }
 
 TEST_F(ShopTest, APurchaseThatFailsChangesNothingAndSaysSo) {

@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 #include "game/data/common/e_food_type.h"
 #include "game/data/common/e_powerup_effect.h"
+#include "game/data/config/remote_config_data.h"
 #include "game/data/keys/audio_key.h"
 #include "game/data/keys/localize_key.h"
 #include "game/data/keys/particle_keys.h"
@@ -136,6 +137,13 @@ private:
         TextMap<float> values;
         for (const JsonView& row : table["_remoteConfigItem"].Items()) {
             _inspection.Expect(values.emplace(Text(row, "_key"), row.Get<float>("_value")).second, row, "given twice");
+            // A published value out of this range falls back to the packaged one, which must therefore be in it.
+            const std::optional<RemoteRange> range = row.As<RemoteConfigItem>().Range();
+            _inspection.Expect(
+                range.has_value(), row,
+                fmt::format("{} needs the range of its published values, _min and _max", Text(row, "_key")));
+            _inspection.Expect(!range || range->Holds(row.Get<float>("_value")), row,
+                               fmt::format("the range of {} refuses its own packaged value", Text(row, "_key")));
         }
         for (const std::string_view key : RemoteConfigKey::ALL) {
             _inspection.Expect(values.contains(key), table, fmt::format("no default for {}", key));

@@ -17,6 +17,7 @@ public:
     virtual float CoinBoost() const = 0;
     virtual void AddCoinWithoutBooster(CurrencyCarrier purePrice) = 0;
     virtual bool HaveCoin(CurrencyCarrier currentCost) const = 0;
+    /// A negative amount, which would pay the player, is refused with an error, as by `RemoveGem`.
     virtual void RemoveCoin(CurrencyCarrier currentCost) = 0;
     /// Returns the new total, as does `RemoveGem`.
     virtual int AddGem(int amount) = 0;

@@ -18,9 +18,10 @@ public:
 
     /// Ends once the defaults are in force; the first fetch goes on by itself. A key given twice fails the task.
     virtual Task<> SetupRemoteConfig(std::vector<RemoteConfigData> remoteConfigDatas) = 0;
-    /// 0 for a value that is missing or is no number. A factor or a length of time that the rules divide by or wait for
-    /// gives way to its packaged value when it is not above zero.
+    /// 0 for a value that is missing or is no number. A published value that is no number, or that is out of the range
+    /// declared beside its default, gives way to the packaged value with one warning.
     virtual float GetFloatValue(std::string_view key) = 0;
+    /// Only for a key declared whole, or for one that declares no range.
     virtual int GetIntValue(std::string_view key) = 0;
     virtual bool GetBoolValue(std::string_view key) = 0;
     /// Empty unless the value was published: a default does not count.

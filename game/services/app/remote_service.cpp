@@ -1,7 +1,6 @@
 #include "game/services/app/remote_service.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -9,7 +8,6 @@
 #include "engine/scene/engine.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/config/remote_config_data.h"
-#include "game/data/keys/remote_config_key.h"
 
 namespace Pellory {
 namespace {
@@ -26,26 +24,16 @@ IRemoteValues::Defaults CollectDefaults(const std::vector<RemoteConfigData>& rem
     return defaults;
 }
 
-/// Values that the rules divide by, multiply a time or an income by, or take as a length of time. At zero or below, an
-/// order or a visit would never end, a gift or a coin pack would be worth nothing, or the investor's boost would
-/// leave the guests paying nothing.
-constexpr std::array ABOVE_ZERO_KEYS{
-    RemoteConfigKey::InvestorSpeedOfferWorkerMulti,
-    RemoteConfigKey::InvestorSpeedOfferCustomerSMulti,
-    RemoteConfigKey::InvestorSpeedOfferFoodmakerMulti,
-    RemoteConfigKey::InvestorSpeedOfferTime,
-    RemoteConfigKey::InvestorIncomeOfferEffect,
-    RemoteConfigKey::InvestorIncomeOfferTime,
-    RemoteConfigKey::InvestorCoinOfferMulti,
-    RemoteConfigKey::InvestorVisibleInterval,
-    RemoteConfigKey::InvestorShowInterval,
-    RemoteConfigKey::PowerUp2xTime,
-    RemoteConfigKey::CoinTimeWrapFactor,
-    RemoteConfigKey::PersecIncomeFactor,
-};
-
-bool MustBeAboveZero(std::string_view key) {
-    return std::ranges::find(ABOVE_ZERO_KEYS, key) != ABOVE_ZERO_KEYS.end();
+TextMap<RemoteRange> CollectRanges(const std::vector<RemoteConfigData>& remoteConfigDatas) {
+    TextMap<RemoteRange> ranges;
+    for (const RemoteConfigData& data : remoteConfigDatas) {
+        for (const RemoteConfigItem& item : data.RemoteConfigItem()) {
+            if (const std::optional<RemoteRange> range = item.Range()) {
+                ranges.emplace(item.Key(), *range);
+            }
+        }
+    }
+    return ranges;
 }
 
 template <class T>
@@ -57,6 +45,7 @@ T Saturate(double value) {
 
 Task<> RemoteService::SetupRemoteConfig(std::vector<RemoteConfigData> remoteConfigDatas) {
     _defaults = CollectDefaults(remoteConfigDatas);
+    _ranges = CollectRanges(remoteConfigDatas);
     try {
         const Task<> installed = _values.SetDefaults(_defaults);
         co_await installed;
@@ -69,29 +58,25 @@ Task<> RemoteService::SetupRemoteConfig(std::vector<RemoteConfigData> remoteConf
 }
 
 float RemoteService::GetFloatValue(std::string_view key) {
-    return ReadAs<float>(_floatCache, key, "");
+    return ReadAs<float>(_floatCache, key);
 }
 
 int RemoteService::GetIntValue(std::string_view key) {
-    // Read as a whole number, 0.5 is 0: the check below is made on what the caller receives.
-    return ReadAs<int>(_intCache, key, "a whole number ");
+    if (const auto range = _ranges.find(key); range != _ranges.end() && !range->second.isWhole) {
+        // Each key is read in one type everywhere, or the screen and the rules would disagree about a fraction.
+        if (!_intCache.contains(key)) {
+            Log::Error("The remote value \"{}\" may hold a fraction, so it cannot be read as a whole number", key);
+        }
+    }
+    return ReadAs<int>(_intCache, key);
 }
 
 template <class T>
-T RemoteService::ReadAs(TextMap<T>& cache, std::string_view key, std::string_view kind) {
+T RemoteService::ReadAs(TextMap<T>& cache, std::string_view key) {
     if (const auto cached = cache.find(key); cached != cache.end()) {
         return cached->second;
     }
-    const double number = GetNumber(key);
-    T value = Saturate<T>(number);
-    // Zero would stop the staff or give things away, so a slip of the pen falls back on the packaged value. The
-    // value is cached, so this is said once for each value published.
-    if (value <= 0 && MustBeAboveZero(key)) {
-        const double fallback = PackagedValue(key);
-        Log::Warning("The remote value \"{}\" must be {}above zero, not {:g}; using {:g}", key, kind, number, fallback);
-        value = Saturate<T>(fallback);
-    }
-    return cache.emplace(key, value).first->second;
+    return cache.emplace(key, Saturate<T>(GetNumber(key))).first->second;
 }
 
 bool RemoteService::GetBoolValue(std::string_view key) {
@@ -157,14 +142,20 @@ double RemoteService::GetNumber(std::string_view key) {
     if (const auto cached = _numberCache.find(key); cached != _numberCache.end()) {
         return cached->second;
     }
-    const std::string text = _values.GetValue(key).text;
-    std::optional<double> number = ParseDouble(Trim(text));
+    // The number is cached until new values are published, so each fallback is said once.
+    const RemoteValue value = _values.GetValue(key);
+    std::optional<double> number = ParseDouble(Trim(value.text));
     if (!number || !std::isfinite(*number)) {
-        const double fallback = PackagedValue(key);
-        if (!text.empty()) {
-            Log::Warning("The remote value \"{}\" is not a number; using {:g}", key, fallback);
+        if (!value.text.empty()) {
+            Log::Warning("The remote value \"{}\" is not a number; using {:g}", key, PackagedValue(key));
         }
-        number = fallback;
+        number = PackagedValue(key);
+    } else if (const auto range = _ranges.find(key);
+               range != _ranges.end() && value.source == ERemoteValueSource::Remote && !range->second.Holds(*number)) {
+        const RemoteRange& allowed = range->second;
+        Log::Warning("The remote value \"{}\" must be {}from {:g} to {:g}, not {:g}; using {:g}", key,
+                     allowed.isWhole ? "a whole number " : "", allowed.min, allowed.max, *number, PackagedValue(key));
+        number = PackagedValue(key);
     }
     return _numberCache.emplace(key, *number).first->second;
 }

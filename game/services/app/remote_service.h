@@ -3,6 +3,7 @@
 #include "engine/base/text.h"
 #include "framework/core/event/i_event.h"
 #include "framework/core/injection/needs.h"
+#include "game/data/config/remote_config_data.h"
 #include "game/services/abstraction/i_remote_service.h"
 #include "platform/ports/i_remote_values.h"
 
@@ -32,10 +33,11 @@ private:
     Task<> FetchAndApplyRemoteData();
     void AppStateChange(bool isFocused);
     void ClearNumberCaches();
-    /// The value in the caller's type, checked as the caller will use it.
+    /// The number in the caller's type, cached.
     template <class T>
-    T ReadAs(TextMap<T>& cache, std::string_view key, std::string_view kind);
-    /// The published number, or the packaged one when what was published is no finite number.
+    T ReadAs(TextMap<T>& cache, std::string_view key);
+    /// The published number, or the packaged one when what was published is no finite number or is out of the range
+    /// declared beside the packaged one.
     double GetNumber(std::string_view key);
     double PackagedValue(std::string_view key) const;
 
@@ -43,6 +45,7 @@ private:
     IEvent& _event;
     IRemoteValues& _values;
     IRemoteValues::Defaults _defaults;
+    TextMap<RemoteRange> _ranges;
     bool _isFetching = false;
     TextMap<double> _numberCache;
     TextMap<float> _floatCache;

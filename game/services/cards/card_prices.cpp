@@ -10,13 +10,11 @@
 namespace Pellory {
 namespace {
 
-/// A price that wrapped round to a negative number would pay the player.
+/// The remote ranges keep factors above zero and exponents at zero or above; a price that wrapped round to a negative
+/// number at a high level would pay the player.
 int TimesPower(int factor, int base, int exponent) {
-    if (factor <= 0) {
-        return 0;
-    }
-    const double price = factor * std::pow(base, std::max(exponent, 0));
-    return static_cast<int>(std::clamp<double>(std::round(price), 0, std::numeric_limits<int>::max()));
+    const double price = factor * std::pow(base, exponent);
+    return static_cast<int>(std::min<double>(std::round(price), std::numeric_limits<int>::max()));
 }
 
 } // namespace

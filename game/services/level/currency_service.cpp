@@ -1,5 +1,6 @@
 #include "game/services/level/currency_service.h"
 
+#include "engine/base/log.h"
 #include "game/data/keys/remote_config_key.h"
 #include "game/services/abstraction/i_booster_service.h"
 #include "game/services/abstraction/i_decoration_service.h"
@@ -37,6 +38,10 @@ void CurrencyService::AddCoinWithoutBooster(CurrencyCarrier purePrice) {
 }
 
 void CurrencyService::RemoveCoin(CurrencyCarrier currentCost) {
+    if (!(currentCost >= CurrencyCarrier::Zero())) {
+        Log::Error("A payment of {} coins would pay the player", currentCost.ToString());
+        return;
+    }
     _models.Current().RemoveCoin(currentCost);
     BroadcastEvent<EEventType::OnCoinValueChanged>(_event, CoinCount());
 }
@@ -48,6 +53,10 @@ int CurrencyService::AddGem(int amount) {
 }
 
 int CurrencyService::RemoveGem(int amount) {
+    if (amount < 0) {
+        Log::Error("A payment of {} gems would pay the player", amount);
+        return GemCount();
+    }
     _models.Normal().SubtractFromGem(amount);
     BroadcastEvent<EEventType::OnGemAmountChange>(_event, GemCount());
     return GemCount();

@@ -147,10 +147,8 @@ float RestaurantService::WorkerBaseSpeed() const {
 }
 
 float RestaurantService::BaseSpeed(float configured) const {
-    const float remote =
-        Configuration().SpeedIsRemote() ? _remoteService.GetFloatValue(RemoteConfigKey::LevelOneBaseSpeed) : 0.0f;
-    // People who stand still would hold the player in this restaurant for ever.
-    return remote > 0.0f ? remote : configured;
+    return Configuration().SpeedIsRemote() ? _remoteService.GetFloatValue(RemoteConfigKey::LevelOneBaseSpeed)
+                                           : configured;
 }
 
 float RestaurantService::CustomerOrderTime() const {

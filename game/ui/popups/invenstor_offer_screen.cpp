@@ -126,7 +126,8 @@ void InvenstorOfferScreen::DescribeGift() {
     _timeBG->SetActive(isBooster);
     if (isBooster) {
         _giftValueLabel->SetText(_localize->GetTermTranslation(kind->valueTerm));
-        _timeLabel->SetText(fmt::format("{}s", _remoteService->GetIntValue(kind->timeRemoteKey)));
+        // As the booster reads it.
+        _timeLabel->SetText(fmt::format("{:g}s", _remoteService->GetFloatValue(kind->timeRemoteKey)));
     } else {
         _giftValueLabel->SetText(_giftData.GiftType() == EGiftTypes::Coin ? _giftData.CoinAmount().ToString()
                                                                           : std::to_string(_giftData.Amount()));

@@ -28,6 +28,7 @@ namespace Pellory {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class OnlineServicesTest : public Testing::FrameworkFixture {
 protected:
@@ -209,28 +210,27 @@ TEST_F(OnlineServicesTest, PublishedValuesOverrideTheDefaults) {
     EXPECT_EQ(remote.GetJsonValue("level"), R"({"a":1})");
 }
 
-TEST_F(OnlineServicesTest, AValueThatMustBeAboveZeroIsCheckedAsItIsRead) {
-    // The packaged values are 10, 1, 0.1 and 2; the first two are read as whole numbers.
-    const RemoteConfigData defaults({{"PowerUp2xTime", 10},
-                                     {"CoinTimeWrapFactor", 1},
-                                     {"PersecIncomeFactor", 0.1f},
-                                     {"InvestorSpeedOfferWorkerMulti", 2}});
+TEST_F(OnlineServicesTest, AValueOutOfItsRangeFallsBackOnceToThePackagedOne) {
+    const RemoteConfigData defaults(
+        {{"Minutes", 10, RemoteRange{1, 60, true}}, {"Factor", 0.1f, RemoteRange{0.01f, 10}}, {"Free", 4}});
     struct Case {
         const char* published;
-        int whole;
-        float real;
+        int minutes;
+        float factor;
+        float free;
+        std::size_t warnings;
     };
-    const Case cases[] = {{"0", 0, 0},  {"0.5", 0, 0.5f},   {"1e-50", 0, 0},
-                          {"-1", 0, 0}, {R"("NaN")", 0, 0}, {"1e300", INT_MAX, FLT_MAX},
-                          {"3", 3, 3}};
+    const Case cases[] = {{"0", 10, 0.1f, 0, 2},         {"0.5", 10, 0.5f, 0.5f, 1},
+                          {"1e-50", 10, 0.1f, 0, 2},     {"-1", 10, 0.1f, -1, 2},
+                          {R"("NaN")", 10, 0.1f, 4, 3},  {"1e300", 10, 0.1f, FLT_MAX, 2},
+                          {R"("fast")", 10, 0.1f, 4, 3}, {"3", 3, 3, 3, 0},
+                          {"60", 60, 0.1f, 60, 1}};
     auto& remote = Get<IRemoteService>();
     bool isSetUp = false;
     for (const Case& one : cases) {
         SCOPED_TRACE(one.published);
         DataDir().Write("remote_config.json",
-                        fmt::format(R"({{"PowerUp2xTime": {0}, "CoinTimeWrapFactor": {0}, "PersecIncomeFactor": {0},
-                                        "InvestorSpeedOfferWorkerMulti": {0}}})",
-                                    one.published));
+                        fmt::format(R"({{"Minutes": {0}, "Factor": {0}, "Free": {0}}})", one.published));
         const Log::Capture log;
         if (std::exchange(isSetUp, true)) {
             RegainFocus();
@@ -238,16 +238,19 @@ TEST_F(OnlineServicesTest, AValueThatMustBeAboveZeroIsCheckedAsItIsRead) {
             Await(remote.SetupRemoteConfig({defaults}));
             Step(0.2);
         }
-        // Zero stands for the packaged value, which each key must fall back to, once.
+        // Read in both types, twice: the same number, and one warning for each value that falls back.
         for (int read = 0; read < 2; ++read) {
-            EXPECT_EQ(remote.GetIntValue("PowerUp2xTime"), one.whole != 0 ? one.whole : 10);
-            EXPECT_EQ(remote.GetIntValue("CoinTimeWrapFactor"), one.whole != 0 ? one.whole : 1);
-            EXPECT_EQ(remote.GetFloatValue("PersecIncomeFactor"), one.real != 0 ? one.real : 0.1f);
-            EXPECT_EQ(remote.GetFloatValue("InvestorSpeedOfferWorkerMulti"), one.real != 0 ? one.real : 2.0f);
+            EXPECT_EQ(remote.GetIntValue("Minutes"), one.minutes);
+            EXPECT_EQ(remote.GetFloatValue("Minutes"), static_cast<float>(one.minutes));
+            EXPECT_EQ(remote.GetFloatValue("Factor"), one.factor);
+            EXPECT_EQ(remote.GetFloatValue("Free"), one.free);
         }
-        const std::size_t fallbacks = (one.whole == 0 ? 2 : 0) + (one.real == 0 ? 2 : 0);
-        EXPECT_EQ(log.Lines().size(), fallbacks) << ::testing::PrintToString(log.Lines());
+        EXPECT_EQ(log.Lines().size(), one.warnings) << ::testing::PrintToString(log.Lines());
     }
+    const Log::Capture log;
+    EXPECT_EQ(remote.GetIntValue("Factor"), 0);
+    EXPECT_EQ(remote.GetIntValue("Factor"), 0);
+    EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("\"Factor\" may hold a fraction"))) << "said once";
 }
 
 TEST_F(OnlineServicesTest, ADefaultGivenTwiceFailsTheSetUp) {
