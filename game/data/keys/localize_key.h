@@ -41,7 +41,7 @@
     KEY_AS(Two_New_Heroes, "two_New_Heroes") KEY(Unlock_Two_Hero_Slots) KEY(H_Gold_Now) KEY(You_Purchased) \
     KEY(Hero_Slot_2) KEY(Hero_Slot_3) KEY(Welcome_To) KEY(Unlock_Lvl) KEY(Heroes_Of_Day) KEY(New_Heroes_Appear) \
     KEY(Hero_Packs) KEY(TeamBoost) KEY(Boost_Effects) KEY(Premium_Pack) KEY(Select) KEY(Decoration_Not_Found) \
-    KEY(Percent) KEY(Failed_To_Get_Leaderboard) \
+    KEY(Decoration_InCards) KEY(Decoration_InCardsLater) KEY(Percent) KEY(Failed_To_Get_Leaderboard) \
     /* Clocks and countdowns */ \
     KEY(Monday) KEY(Tuesday) KEY(Wednesday) KEY(Thursday) KEY(Friday) KEY(Saturday) KEY(Sunday) KEY(Clock_Cycle) \
     KEY(Clock_AM) KEY(Clock_PM) KEY(Time_Days) KEY(Time_Hours) KEY(Time_Minutes) KEY(Time_Seconds) \
