@@ -22,7 +22,9 @@ protected:
         WaitUntil([this] { return !IsOpen("LoadingScreen"); });
     }
 
+    /// On the main screen, where alone it is asked.
     bool AsksForARating() {
+        Get<IScreenStack>().ClearScreens(false);
         Get<IRateUsService>().ShowRateUs();
         const bool isAsking = IsOpen("RateUsScreen");
         Get<IScreenStack>().CloseScreen("RateUsScreen", false);

@@ -1,10 +1,13 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/ui/image.h"
 #include "framework/core/resource/i_sprite_database.h"
 #include "framework/presentation/localize/i_localize.h"
 #include "game/data/common/currency_carrier.h"
 #include "game/data/common/event_extension.h"
+#include "game/data/common/powerup_effect_extension.h"
 #include "game/data/keys/localize_key.h"
 #include "game/data/keys/sprite_collection_key.h"
 #include "game/services/abstraction/i_advertise_service.h"
@@ -69,6 +72,40 @@ TEST_F(CardScreens, AChestGrantsAtOnceRevealsCardByCardAndClosesOnTheLastTap) {
 
     EXPECT_EQ(TapThroughChest(), 4);
     EXPECT_EQ(Wallet().GemCount(), 10);
+}
+
+// Before the restaurants with decorations, the Cards screen shows heroes alone; a new decoration says where it will be.
+TEST_F(CardScreens, ANewDecorationInAChestSaysWhereToFindIt) {
+    for (const auto& [restaurant, term] :
+         {std::pair{1, LocalizeKey::Decoration_InCardsLater}, std::pair{2, LocalizeKey::Decoration_InCards}}) {
+        for (const ELanguageType language : {ELanguageType::En, ELanguageType::Fr}) {
+            SCOPED_TRACE(fmt::format("restaurant {} in {}", restaurant + 1, EnumName(language)));
+            setup.dataFolder = DataDir().Path() / fmt::format("{}{}", restaurant, EnumName(language));
+            StartIn(restaurant);
+            Get<ILocalize>().ChangeLanguage(language);
+            Chests().ChestOfferUnlocked();
+            Chests().AddChest(EChestType::Common);
+            Wait(1);
+            Tap(CHEST_ICON);
+            std::vector<std::string> decorations;
+            std::vector<std::string> places;
+            while (IsOpen("ChestScreen")) {
+                Tap("ChestScreen");
+                Wait(1);
+                const std::vector<std::string> texts = Texts();
+                for (const ChestCardBaseData& card : Chests().DecorationCardData()) {
+                    if (std::ranges::count(texts, Term(card.LocalizeNameKey())) > 0) {
+                        decorations.push_back(card.CartName());
+                        places.push_back(std::ranges::count(texts, Term(term)) > 0 ? "said" : "unsaid");
+                    }
+                }
+            }
+            ASSERT_FALSE(decorations.empty()) << "The chest held no decoration";
+            EXPECT_THAT(places, testing::Each("said"));
+            Stop();
+        }
+    }
+    setup.dataFolder = DataDir().Path();
 }
 
 TEST_F(CardScreens, LeavingAChestByTheBackKeyAnnouncesItsCardsAndSpoilsNoLaterChest) {
@@ -287,19 +324,34 @@ TEST_F(CardScreens, ABoughtSlotLooksOpenAndSaysWhatItStillNeeds) {
     setup.dataFolder = DataDir().Path();
 }
 
+// The tile of a decoration and its card name the same effect: a blessing raises what dishes pay, and nothing else.
 TEST_F(CardScreens, ADecorationIsSwitchedFromTheOverview) {
     StartIn(2);
     Decorations().AddCart("GoldenPiggy", 1);
     Decorations().AddCart("SmartyCat", 1);
+    for (const ELanguageType language : {ELanguageType::En, ELanguageType::Fr}) {
+        Get<ILocalize>().ChangeLanguage(language);
+        const std::string effect =
+            ILocalizeExtension::GetHeroEffectTerm(Get<ILocalize>(), EPowerupEffect::Income, false);
+        Open(CARDS_BUTTON);
+        Open("decorationTab");
+        Open("unlockRoot/SmartyCat");
+        EXPECT_THAT(Texts(), Contains(effect));
+        Open("PowerUpCartScreen/closeButton");
+        Open("CardsCollectionScreen/closeButton");
+        Open(DECORATION_BUTTON);
+        EXPECT_THAT(Texts(), Contains(effect + " x1.15"));
+        Session().Back();
+        Wait(0.6);
+    }
     Open(DECORATION_BUTTON);
-    EXPECT_THAT(Texts(), Contains("All income x1.15"));
     EXPECT_THAT(Texts(), Contains(Term(LocalizeKey::Change)));
 
     Open("cards/blessing");
     Open("GoldenPiggy/cardButton");
     EXPECT_FALSE(IsOpen("SelectDecorationScreen"));
     EXPECT_FLOAT_EQ(Decorations().TotalIncomeFactor(), 1.5f);
-    EXPECT_THAT(Texts(), Contains("All income x1.50"));
+    EXPECT_THAT(Texts(), Contains("Revenu des plats x1.50"));
     EXPECT_THAT(Texts(), Not(Contains(Term(LocalizeKey::Change))));
 }
 

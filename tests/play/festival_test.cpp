@@ -1,12 +1,17 @@
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 
 #include <fmt/core.h>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/presentation/localize/i_localize.h"
+#include "game/data/common/event_extension.h"
 #include "game/data/quest/quest_data.h"
 #include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_festival_service.h"
@@ -16,11 +21,13 @@
 #include "game/services/abstraction/i_level_service.h"
 #include "game/services/abstraction/i_profile_service.h"
 #include "game/services/abstraction/i_quest_service.h"
+#include "game/services/abstraction/i_upgrade_data_item.h"
 #include "game/services/abstraction/i_upgrade_service.h"
 #include "game/ui/festival/festival_rules_screen.h"
 #include "game/ui/festival/leaderboard_item.h"
 #include "game/ui/popups/invenstor_offer_screen.h"
 #include "platform/local/backend/backend_store.h"
+#include "tests/support/paths.h"
 #include "tests/support/playtest_fixture.h"
 
 namespace Pellory::Testing {
@@ -223,6 +230,82 @@ TEST_F(FestivalTest, OneRunsFromItsAnnouncementToItsPrizesAndTheNextStartsClean)
     EXPECT_EQ(State().stations.front().level, 0);
     EXPECT_EQ(Board().UserSavedScore(), 0);
     EXPECT_FALSE(Get<IQuestService>().GetQuestData(0).IsQuestComplete());
+}
+
+/// The furniture of the restaurants' dressings, which would make the farm look like one of them.
+std::set<std::string> RestaurantFurniture() {
+    std::set<std::string> pictures;
+    const std::regex furniture(R"re("sprite": "(furniture/[a-z_]+)")re");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(SourceDir() / "assets/restaurants")) {
+        if (!file.is_regular_file() || file.path().parent_path().filename() == "farm") {
+            continue;
+        }
+        std::ifstream stream(file.path());
+        const std::string text{std::istreambuf_iterator<char>(stream), {}};
+        for (std::sregex_iterator found(text.begin(), text.end(), furniture); found != std::sregex_iterator();
+             ++found) {
+            pictures.insert((*found)[1]);
+        }
+    }
+    return pictures;
+}
+
+// However tall the window, entered again and again and after a renovation, the farm stands alone in its place and
+// shows nothing of a restaurant.
+TEST_F(FestivalTest, TheFarmShowsNothingOfARestaurantAtAnySize) {
+    setup.size = {1080, 2340};
+    ReachSecondRestaurant();
+    const std::set<std::string> furniture = RestaurantFurniture();
+    ASSERT_FALSE(furniture.empty());
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(fmt::format("visit {}", visit + 1));
+        if (visit == 2) {
+            // A renovation in this run, which puts one restaurant in place of another.
+            Get<IScreenStack>().ClearScreens(false);
+            BroadcastEvent<EEventType::OnLevelClose>(Get<IEvent>());
+            BroadcastEvent<EEventType::OnRenovateLevel>(Get<IEvent>());
+            Play(20);
+            Settle();
+            ASSERT_EQ(State().restaurant, 2);
+        }
+        Join();
+        const SceneObject& place = *GetEngine().Root().Find("LevelPlace");
+        ASSERT_EQ(place.ChildCount(), 1);
+        EXPECT_EQ(place.Children()[0]->Name(), "Festival_Farm");
+        const auto sprites = place.Children()[0]->GetBehavioursInChildren<SpriteRenderer>();
+        ASSERT_GT(sprites.size(), 100u);
+        for (const SpriteRenderer* sprite : sprites) {
+            EXPECT_EQ(furniture.count(sprite->SpriteName()), 0) << sprite->Object().Path();
+        }
+        Tap("backToMainLevelButton");
+        Settle();
+        ASSERT_EQ(State().mode, EGamplayType::Normal);
+    }
+}
+
+// The farm's list names every item once, in both languages, and pictures its produce, not a restaurant's dishes.
+TEST_F(FestivalTest, TheFarmsUpgradesEachHaveATitleOfTheirOwnAndAPictureOfTheFarm) {
+    ReachSecondRestaurant();
+    Join();
+    const std::vector<IndexedUpgradeItem> items = Get<IUpgradeService>().GetUpgradeDataItems();
+    ASSERT_GT(items.size(), 60u);
+    for (const ELanguageType language : {ELanguageType::En, ELanguageType::Fr}) {
+        Get<ILocalize>().ChangeLanguage(language);
+        std::map<std::string, int> titles;
+        for (const IndexedUpgradeItem& indexed : items) {
+            ++titles[Get<ILocalize>().GetTermTranslation(indexed.item->LocalizeTitleKey())];
+        }
+        for (const auto& [title, count] : titles) {
+            EXPECT_EQ(count, 1) << '"' << title << "\" in " << EnumName(language);
+        }
+    }
+    for (const IndexedUpgradeItem& indexed : items) {
+        const EUpgradeType kind = indexed.item->UpgradeType();
+        if (kind == EUpgradeType::MultiplyAllFoodIncome || kind == EUpgradeType::MultiplyFoodIncome ||
+            kind == EUpgradeType::ReduceCreateFoodTime) {
+            EXPECT_NE(indexed.item->ItemSprite(), "icons/" + ToSnakeCase(EnumName(kind))) << indexed.item->Title();
+        }
+    }
 }
 
 TEST_F(FestivalTest, ARunLeftOpenForWeeksOffersEachWeeksFestival) {

@@ -6,6 +6,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/hit_map.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -27,8 +28,6 @@ using ::testing::ElementsAre;
 
 constexpr double MAX_SECONDS = 20 * 60;
 constexpr double SECONDS_BETWEEN_LOOKS = 0.4;
-/// How far off its control the finger may be lifted by the tap, in canvas pixels.
-constexpr float MAX_FINGER_LIFT = 24.0f;
 
 /// Plays as someone who has never seen the game.
 class TutorialTest : public PlaytestFixture {
@@ -266,8 +265,8 @@ TEST_P(TutorialHandTest, CoversNoTextAndNoOtherButton) {
     });
 }
 
-// The hand's tap lifts its finger just off the control, and not over what lies beyond; the ripple of the tap shows
-// around the control, under all that is drawn above the tutorial's dark.
+// The hand's finger touches the control that it asks for all through its tap, whichever side it comes from; the
+// ripple of the tap shows under all that is drawn above the tutorial's dark.
 TEST_P(TutorialHandTest, StaysInTheWindowAndTapsOnItsTargetUnderItsCaptions) {
     const auto [size, language] = GetParam();
     setup.size = size;
@@ -282,25 +281,30 @@ TEST_P(TutorialHandTest, StaysInTheWindowAndTapsOnItsTargetUnderItsCaptions) {
         SceneObject& pointer = *Get<TutorialCanvas>().Object().Find("tutorialHand");
         SceneObject& hand = *pointer.Find("hand");
         SceneObject& ripple = *pointer.Find("ripple");
+        const Canvas& handCanvas = *hand.GetBehaviourInParents<Canvas>();
         const Canvas& rippleCanvas = *ripple.GetBehaviourInParents<Canvas>();
         const Canvas* targetCanvas = target->GetBehaviourInParents<Canvas>();
-        const bool isControl =
-            targetCanvas && !targetCanvas->IsInWorld() && !RectTransform::Of(*target).LocalRect().IsEmpty();
-        Wait(0.5);
+        const bool isControl = targetCanvas && !targetCanvas->IsInWorld();
+        // Once it has come in, through its whole tap.
+        Wait(0.31);
         for (int frame = 0; frame < WindowlessHost::FRAMES_PER_SECOND; ++frame) {
             Session().StepFrame();
             for (const Rect& part : HandScreenRects(hand)) {
                 EXPECT_TRUE(window.Contains(part.min) && window.Contains(part.max))
                     << "The hand on " << target->Path() << " leaves the window";
             }
-            if (isControl) {
-                const Transform view = targetCanvas->View();
-                const Vector2 finger = view.Apply(hand.Position());
-                const Rect control = ScreenRect(*target);
-                const Vector2 nearest = glm::clamp(finger, control.min, control.max);
-                EXPECT_LE(glm::distance(finger, nearest), MAX_FINGER_LIFT * view.scale.x)
-                    << "The finger strays off " << target->Path();
-            }
+            // What a tap on the target reaches, and what a tap under the finger reaches, are one and the same. In
+            // the world the target is a point, where the hand rests.
+            HitMap hits;
+            hits.Build(GetEngine().Root(), GetEngine().GetSystem<CanvasSystem>());
+            const Vector2 finger = handCanvas.View().Apply(hand.Position());
+            const HitMap::Area* asked =
+                hits.At(isControl ? ScreenRect(*target).Center() : handCanvas.View().Apply(pointer.Position()));
+            const HitMap::Area* touched = hits.At(finger);
+            ASSERT_TRUE(asked) << target->Path() << " takes no tap";
+            EXPECT_TRUE(touched && touched->object == asked->object)
+                << "The finger at " << finger.x << "," << finger.y << " misses " << asked->object->Path() << " for "
+                << target->Path() << " at frame " << frame;
             if (ripple.WorldOpacity() <= 0.0f) {
                 continue;
             }

@@ -120,6 +120,34 @@ def _barrow():
     )
 
 
+def _harvest_table():
+    """A trestle table of the fair, under a checked cloth and the best of the harvest."""
+    legs = pair(tube("M96-66L126-2M126-66L96-2", BROWN, 7, 3))
+    checks = "".join(f"M{x}-96v38" for x in range(-128, 140, 24)) + "M-140-84H140M-140-66H140"
+    cloth = path("M-146-100H146L140-54Q124-46 108-54Q92-46 76-54Q60-46 44-54Q28-46 12-54Q-4-46-20-54Q-36-46-52-54"
+                 "Q-68-46-84-54Q-100-46-116-54Q-130-46-140-54Z", CREAM)
+    pie = ellipse(-70, -106, 34, 13, TAN, line=4) + stroke("M-92-108h44M-84-101h28", dark(TAN, 0.25), 3)
+    jar = rect(96, -134, 28, 34, 8, RED, line=3.5) + rect(94, -142, 32, 10, 4, CREAM, line=3)
+    produce = dish("apple", -6, -112, 0.42) + dish("strawberry", 28, -106, 0.36) + dish("carrot", 62, -110, 0.4)
+    return (
+        shadow(0, 0, 150, 15)
+        + legs
+        + cloth
+        + stroke(checks, RED, 6, opacity=0.35)
+        + pie
+        + produce
+        + jar
+    )
+
+
+def _crates():
+    """Slatted crates of the day's picking."""
+    crate = lambda x, y, food: (
+        dish(food, x - 20, y - 50, 0.42) + dish(food, x + 18, y - 52, 0.42) + planks(x - 44, y - 40, 88, 40, TAN, 22)
+    )
+    return shadow(0, 0, 94, 13) + crate(-46, 0, "apple") + crate(46, 0, "carrot") + crate(0, -38, "tomato")
+
+
 def _wheat():
     ear = lambda x: stroke(f"M{x} 116V50", dark(STRAW, 0.25), 4) + ellipse(x, 34 + x % 3 * 7, 9, 24, STRAW, line=3.5)
     return band(200, 64, 54, dark(STRAW, 0.06)) + each(ear, range(10, 200, 20))
@@ -139,6 +167,8 @@ PROPS = {
     "hen": (84, 72, _hen()),
     "churns": (110, 96, _churns()),
     "barrow": (176, 104, _barrow()),
+    "harvest_table": (310, 156, _harvest_table()),
+    "crates": (200, 144, _crates()),
 }
 
 

@@ -200,6 +200,9 @@ ICONS = {
     "multiply_food_income": _marked(FOODS["donut"], COIN),
     "multiply_all_food_income": _small(FOODS["soda"], 22, -12, 0.75)
     + _marked(_small(FOODS["burger"], -8, 18, 0.8), COIN),
+    # The farm's own, with its produce in place of a restaurant's dishes.
+    "multiply_all_farm_income": _small(FOODS["apple"], 22, -12, 0.75)
+    + _marked(_small(FOODS["carrot"], -8, 18, 0.8), COIN),
     "multiply_customer_speed": _marked(CUSTOMER, BOLT),
     "multiply_waiter_speed": _marked(WAITER, BOLT),
     "multiply_chef_speed": _marked(CHEF, BOLT),

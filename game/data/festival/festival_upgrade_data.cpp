@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <span>
 
 #include "engine/base/log.h"
@@ -34,8 +33,8 @@ struct Run {
     std::string titleKey;
     /// In place of the kind's description, which speaks of a kitchen.
     std::string_view descriptionTerm = {};
-    /// A food's items all show the title term at the food's index.
-    std::optional<std::size_t> foodIndex = {};
+    /// Where the run's titles start in its list, so that the foods of one category each have titles of their own.
+    std::size_t firstTitle = 0;
     /// Sold for an ad or for gems.
     bool isPremium = false;
 };
@@ -73,8 +72,8 @@ public:
             const int gemPrice = run.isPremium ? 1 << std::min(_gemExponent++, MAX_GEM_EXPONENT) : 0;
             auto item = std::make_unique<Item>();
             item->SetData(price, Cycle(run.values, k), run.isPremium && !_useGem, run.isPremium && _useGem, gemPrice,
-                          run.sprite, Cycle(titles.Titles(), k),
-                          Cycle(titles.LocalizeTitles(), run.foodIndex.value_or(k)));
+                          run.sprite, Cycle(titles.Titles(), run.firstTitle + k),
+                          Cycle(titles.LocalizeTitles(), run.firstTitle + k));
             if (!run.descriptionTerm.empty()) {
                 item->SetDescriptionTerm(run.descriptionTerm);
             }
@@ -98,9 +97,16 @@ void FestivalUpgradeData::GenerateUpgradeItems(IVariableDatabase& variableDataba
     OverrideParameters(jsonData);
     const FestivalUpgradeBaseData& data = _festivalUpgradeData;
     const RetaurantConfiguration* level = levelService.CurrentLevelConfigurationData();
-    const auto foodTitleKey = [&](std::string_view prefix, std::size_t food) {
-        return std::string(prefix).append(level ? level->GetCategory(data.foodTypes[food]) : "");
+    const auto category = [&](std::size_t food) -> std::string_view {
+        return level ? level->GetCategory(data.foodTypes[food]) : "";
     };
+    // A food's place among the foods of its category, which share a list of titles.
+    std::vector<std::size_t> ranks(data.foodTypes.size());
+    for (std::size_t food = 0; food < ranks.size(); ++food) {
+        for (std::size_t earlier = 0; earlier < food; ++earlier) {
+            ranks[food] += category(earlier) == category(food) ? 1 : 0;
+        }
+    }
 
     _baseUpgradeDataItems.clear();
     RunWriter writer(_baseUpgradeDataItems, variableDatabase, economyService.UseGemInsteadOfAd());
@@ -132,9 +138,9 @@ void FestivalUpgradeData::GenerateUpgradeItems(IVariableDatabase& variableDataba
              .priceAcceleration = INCOME_PRICE_ACCELERATION,
              .values = data.upgradeFoodIncomeValue,
              .sprite = Cycle(_foodIncomeSprite, food),
-             .titleKey = foodTitleKey(FESTIVAL_UPGRADE_TITLES_DATA_MORE_INCOME, food),
+             .titleKey = std::string(FESTIVAL_UPGRADE_TITLES_DATA_MORE_INCOME).append(category(food)),
              .descriptionTerm = LocalizeKey::Farm_Upgrade_MultiplyFoodIncome_Description,
-             .foodIndex = food},
+             .firstTitle = ranks[food] * static_cast<std::size_t>(std::max(data.upgradeFoodIncomeMaxCount, 0))},
             [&](MultiplyFoodIncomeData& item) { item.SetFoodType(data.foodTypes[food]); });
     }
     writer.Write<MultiplyAllFoodIncomeData>(
@@ -153,8 +159,8 @@ void FestivalUpgradeData::GenerateUpgradeItems(IVariableDatabase& variableDataba
              .priceFactor = data.upgradeFoodSpeedPricesMulti,
              .values = {data.upgradeFoodSpeedValue},
              .sprite = Cycle(_foodSpeedSprite, food),
-             .titleKey = foodTitleKey(FESTIVAL_UPGRADE_TITLES_DATA_FASTER, food),
-             .foodIndex = food},
+             .titleKey = std::string(FESTIVAL_UPGRADE_TITLES_DATA_FASTER).append(category(food)),
+             .firstTitle = ranks[food] * static_cast<std::size_t>(std::max(data.upgradeFoodSpeedMaxCount, 0))},
             [&](ReduceCreateFoodTimeData& item) {
                 item.SetFoodType(data.foodTypes[food]);
                 item.SetMoreData(std::to_string(std::lround(data.upgradeFoodSpeedValue * 100.0f)));

@@ -41,7 +41,7 @@
     KEY_AS(Two_New_Heroes, "two_New_Heroes") KEY(Unlock_Two_Hero_Slots) KEY(H_Gold_Now) KEY(You_Purchased) \
     KEY(Hero_Slot_2) KEY(Hero_Slot_3) KEY(Welcome_To) KEY(Unlock_Lvl) KEY(Heroes_Of_Day) KEY(New_Heroes_Appear) \
     KEY(Hero_Packs) KEY(TeamBoost) KEY(Boost_Effects) KEY(Premium_Pack) KEY(Select) KEY(Decoration_Not_Found) \
-    KEY(Percent) KEY(Failed_To_Get_Leaderboard) \
+    KEY(Decoration_InCards) KEY(Decoration_InCardsLater) KEY(Percent) KEY(Failed_To_Get_Leaderboard) \
     /* Clocks and countdowns */ \
     KEY(Monday) KEY(Tuesday) KEY(Wednesday) KEY(Thursday) KEY(Friday) KEY(Saturday) KEY(Sunday) KEY(Clock_Cycle) \
     KEY(Clock_AM) KEY(Clock_PM) KEY(Time_Days) KEY(Time_Hours) KEY(Time_Minutes) KEY(Time_Seconds) \
@@ -190,7 +190,19 @@
     KEY(MoreIncomePlant_Title9) KEY(MoreSpeed_Title0) KEY(MoreSpeed_Title1) KEY(MoreSpeed_Title2) \
     KEY(MoreSpeed_Title3) KEY(MoreSpeed_Title4) KEY(MoreSpeed_Title5) KEY(MoreSpeed_Title6) KEY(MoreSpeed_Title7) \
     KEY(MoreSpeed_Title8) KEY(MoreSpeed_Title9) KEY(TotalIncome_Title0) KEY(TotalIncome_Title1) \
-    KEY(TotalIncome_Title2) KEY(TotalIncome_Title3) \
+    KEY(TotalIncome_Title2) KEY(TotalIncome_Title3) KEY(MoreIncomePlant_Title10) KEY(MoreIncomePlant_Title11) \
+    KEY(MoreIncomePlant_Title12) KEY(MoreIncomePlant_Title13) KEY(MoreIncomePlant_Title14) \
+    KEY(MoreIncomePlant_Title15) KEY(MoreIncomePlant_Title16) KEY(MoreIncomePlant_Title17) \
+    KEY(MoreIncomePlant_Title18) KEY(MoreIncomePlant_Title19) KEY(MoreIncomePlant_Title20) \
+    KEY(MoreIncomePlant_Title21) KEY(MoreIncomePlant_Title22) KEY(MoreIncomePlant_Title23) \
+    KEY(MoreIncomePlant_Title24) KEY(MoreIncomePlant_Title25) KEY(MoreIncomePlant_Title26) \
+    KEY(MoreIncomePlant_Title27) KEY(MoreIncomePlant_Title28) KEY(MoreIncomePlant_Title29) \
+    KEY(MoreIncomePlant_Title30) KEY(MoreIncomePlant_Title31) KEY(MoreIncomePlant_Title32) \
+    KEY(MoreIncomePlant_Title33) KEY(MoreIncomePlant_Title34) KEY(MoreIncomePlant_Title35) \
+    KEY(MoreIncomeAnimal_Title10) KEY(MoreIncomeAnimal_Title11) KEY(FasterPlant_Title10) KEY(FasterPlant_Title11) \
+    KEY(FasterPlant_Title12) KEY(FasterPlant_Title13) KEY(FasterPlant_Title14) KEY(FasterPlant_Title15) \
+    KEY(FasterPlant_Title16) KEY(FasterPlant_Title17) KEY(FasterPlant_Title18) KEY(FasterPlant_Title19) \
+    KEY(FasterPlant_Title20) KEY(FasterPlant_Title21) KEY(FasterPlant_Title22) KEY(FasterPlant_Title23) \
     /* Festival quests and rules */ \
     KEY(FestivalRules_MainRuleTitle) KEY(FestivalRules_MainRules1) KEY(FestivalRules_MainRules2) \
     KEY(FestivalRules_MainRules3) KEY(FestivalRules_MainRules4) KEY(FestivalRules_MainRules5) \

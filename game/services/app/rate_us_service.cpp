@@ -1,5 +1,7 @@
 #include "game/services/app/rate_us_service.h"
 
+#include <utility>
+
 #include "game/services/abstraction/i_level_service.h"
 
 namespace Pellory {
@@ -19,8 +21,33 @@ void RateUsService::ShowRateUs() {
     if (IsRateUsViewed()) {
         return;
     }
+    // Asked in the middle of a popup, a shop or a chest, the player would lose their place; wait until they are back.
+    SetWaiting(true);
+    ShowWhenOnMainScreen();
+}
+
+void RateUsService::ShowWhenOnMainScreen() {
+    if (_screen->OpenScreenCount() > 1) {
+        return;
+    }
+    SetWaiting(false);
+    // A renovation while it waited moves the question to the next restaurant, where it counts as that one's.
+    if (IsRateUsViewed()) {
+        return;
+    }
     _screen->ShowScreen("RateUsScreen", ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
     _storage->SetValue(LevelShownKey(), true);
+}
+
+void RateUsService::SetWaiting(bool isWaiting) {
+    if (std::exchange(_isWaiting, isWaiting) == isWaiting) {
+        return;
+    }
+    if (isWaiting) {
+        _updateTask->RegisterUpdateTask({this, &RateUsService::ShowWhenOnMainScreen});
+    } else {
+        _updateTask->UnRegisterUpdateTask({this, &RateUsService::ShowWhenOnMainScreen});
+    }
 }
 
 std::string RateUsService::LevelShownKey() const {

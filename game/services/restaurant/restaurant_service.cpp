@@ -11,7 +11,6 @@
 #include "game/data/keys/analytic_keys.h"
 #include "game/data/keys/audio_key.h"
 #include "game/data/keys/remote_config_key.h"
-#include "game/data/keys/screen_names.h"
 #include "game/data/upgrade/food_creator_upgrade_data.h"
 #include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_currency_service.h"
@@ -37,7 +36,7 @@ constexpr std::string_view NO_CONFIGURATION = "_levelService.CurrentLevelConfigu
 RestaurantService::RestaurantService(IStorage& storage, IEvent& event, IAnalytic& analytic, IAudioEffect& audioEffect,
                                      IFoodService& foodService, IUpgradeService& upgradeService,
                                      ICurrencyService& currencyService, IChestService& chestService,
-                                     IScreenStack& screen, IRateUsService& rateUsService, ILevelService& levelService,
+                                     IRateUsService& rateUsService, ILevelService& levelService,
                                      IRemoteService& remoteService, IGameplayService& gameplayService, Engine& engine)
     : _storage(storage),
       _event(event),
@@ -47,7 +46,6 @@ RestaurantService::RestaurantService(IStorage& storage, IEvent& event, IAnalytic
       _upgradeService(upgradeService),
       _currencyService(currencyService),
       _chestService(chestService),
-      _screen(screen),
       _rateUsService(rateUsService),
       _levelService(levelService),
       _remoteService(remoteService),
@@ -349,10 +347,7 @@ void RestaurantService::OnFoodCreatorStarChanged(EFoodType foodType, int, bool) 
 }
 
 void RestaurantService::AskForRating() {
-    const int openScreens = _screen.OpenScreenCount();
-    const bool isQuietMoment =
-        openScreens < 2 || (openScreens == 2 && _screen.LastScreen()->ScreenName() == ScreenNames::FOOD_MAKER_UPGRADE);
-    if (ActiveLevelIndex() > 0 && isQuietMoment && !_rateUsService.IsRateUsViewed()) {
+    if (ActiveLevelIndex() > 0) {
         _rateUsService.ShowRateUs();
     }
 }

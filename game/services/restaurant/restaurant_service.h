@@ -6,7 +6,6 @@
 #include "framework/core/injection/needs.h"
 #include "framework/presentation/analytic/i_analytic.h"
 #include "framework/presentation/audio/i_audio_effect.h"
-#include "framework/presentation/ui/i_screen_stack.h"
 #include "game/data/models/restaurant_data_model.h"
 #include "game/services/common/per_mode_models.h"
 #include "game/services/restaurant/order_book.h"
@@ -26,15 +25,14 @@ public:
     static constexpr std::string_view RESTAURANT_DATA_FILE_NAME = "RDMo.bin";
     static constexpr std::string_view FESTIVAL_RESTAURANT_DATA_FILE_NAME = "FesRDMo.bin";
 
-    using Dependencies = Needs<IStorage&, IEvent&, IAnalytic&, IAudioEffect&, IFoodService&, IUpgradeService&,
-                               ICurrencyService&, IChestService&, IScreenStack&, IRateUsService&, ILevelService&,
-                               IRemoteService&, IGameplayService&, Engine&>;
+    using Dependencies =
+        Needs<IStorage&, IEvent&, IAnalytic&, IAudioEffect&, IFoodService&, IUpgradeService&, ICurrencyService&,
+              IChestService&, IRateUsService&, ILevelService&, IRemoteService&, IGameplayService&, Engine&>;
 
     RestaurantService(IStorage& storage, IEvent& event, IAnalytic& analytic, IAudioEffect& audioEffect,
                       IFoodService& foodService, IUpgradeService& upgradeService, ICurrencyService& currencyService,
-                      IChestService& chestService, IScreenStack& screen, IRateUsService& rateUsService,
-                      ILevelService& levelService, IRemoteService& remoteService, IGameplayService& gameplayService,
-                      Engine& engine);
+                      IChestService& chestService, IRateUsService& rateUsService, ILevelService& levelService,
+                      IRemoteService& remoteService, IGameplayService& gameplayService, Engine& engine);
 
     int QuestMaxLevel() const override;
     CurrencyCarrier QuestCurrencyAmount() const override;
@@ -122,7 +120,6 @@ private:
     IUpgradeService& _upgradeService;
     ICurrencyService& _currencyService;
     IChestService& _chestService;
-    IScreenStack& _screen;
     IRateUsService& _rateUsService;
     ILevelService& _levelService;
     IRemoteService& _remoteService;

@@ -13,12 +13,12 @@ namespace Pellory {
 namespace {
 
 constexpr float DARK_FADE_SECONDS = 0.2f;
-/// How far into a control the finger rests, in canvas pixels.
-constexpr float FINGER_DEPTH = 12.0f;
+/// How far the hand's tapping clip lifts it from where it rests, in canvas pixels.
+constexpr float HAND_LIFT = 12.0f;
+/// How far into a control the finger rests, in canvas pixels: lifted by the tap, it stays on the control.
+constexpr float FINGER_DEPTH = 4.0f + HAND_LIFT;
 /// The gap that a finger from the side leaves before the control's caption.
 constexpr float CAPTION_GAP = 8.0f;
-/// How far the hand's tapping clip lifts it off its target, in canvas pixels.
-constexpr float HAND_LIFT = 16.0f;
 /// The least the hand shrinks to, where a control lies too near the window's edge for the whole hand.
 constexpr float MIN_HAND_SCALE = 0.6f;
 

@@ -4,12 +4,14 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/common/event_extension.h"
+#include "game/data/config/retaurant_configuration.h"
 #include "game/data/keys/audio_key.h"
 #include "game/data/keys/localize_key.h"
 #include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_decoration_service.h"
 #include "game/services/abstraction/i_hero_service.h"
+#include "game/services/abstraction/i_level_service.h"
 #include "game/services/abstraction/i_reward_service.h"
 
 namespace Pellory {
@@ -35,11 +37,12 @@ void ChestScreen::Configure(const JsonView& /*settings*/) {
     _chestCarts = PartsIn<ChestCart>("cards");
     _cardNameLabel = Part<Label>("cardNameLabel");
     _tapToOpenLabel = Part<Label>("tapToOpenLabel");
+    _cardPlaceLabel = Part<Label>("cardPlaceLabel");
 }
 
 void ChestScreen::InjectProperties(IServiceProvider& services) {
     services.SetProperties(_chestService, _decorationService, _heroService, _audioEffect, _event, _currencyService,
-                           _rewardService, _localize);
+                           _rewardService, _localize, _levelService);
 }
 
 void ChestScreen::SetData(EChestType chestType, Action<> onClose) {
@@ -132,6 +135,7 @@ void ChestScreen::HideCards() {
         view->Object().SetLocalPosition({0, 0});
     }
     _cardNameLabel->SetActive(false);
+    _cardPlaceLabel->SetActive(false);
 }
 
 void ChestScreen::PopUp(ChestCart& view, const SceneObject& point) {
@@ -145,6 +149,17 @@ void ChestScreen::ShowTapHint() {
     _tapToOpenLabel->SetText(
         _localize->GetTermTranslation(isClosed ? LocalizeKey::Tap_To_Open : LocalizeKey::TapToContinue));
     _tapToOpenLabel->SetActive(true);
+}
+
+void ChestScreen::ShowWhereTheCardWent(const GrantedCard& granted) {
+    if (!granted.isNew || granted.card->AsHero()) {
+        return;
+    }
+    const RetaurantConfiguration* restaurant = _levelService->CurrentLevelConfigurationData();
+    const bool isShown = restaurant && restaurant->HasDecoration();
+    _cardPlaceLabel->SetText(_localize->GetTermTranslation(isShown ? LocalizeKey::Decoration_InCards
+                                                                   : LocalizeKey::Decoration_InCardsLater));
+    _cardPlaceLabel->SetActive(true);
 }
 
 Routine ChestScreen::ActivateButton() {
@@ -170,6 +185,7 @@ Routine ChestScreen::PlayCartAnimation() {
 
     _cardNameLabel->SetText(_localize->GetTermTranslation(granted.card->LocalizeNameKey()));
     _cardNameLabel->SetActive(true);
+    ShowWhereTheCardWent(granted);
     _audioEffect->PlayEffect(AudioKey::CardsShowScreen);
     if (++_cartShow < _chestCartData.size()) {
         ShowTapHint();

@@ -16,6 +16,7 @@ class IChestService;
 class ICurrencyService;
 class IDecorationService;
 class IHeroService;
+class ILevelService;
 class IRewardService;
 
 /// Opens a chest. Its cards are granted first, so leaving early loses nothing; then each tap reveals one.
@@ -41,6 +42,8 @@ private:
     /// Spins the card into view at the size of its point.
     void PopUp(ChestCart& view, const SceneObject& point);
     void ShowTapHint();
+    /// A new decoration goes where the player may not look yet, so it says where to find it.
+    void ShowWhereTheCardWent(const GrantedCard& granted);
     Routine ActivateButton();
     Routine PlayCartAnimation();
     Routine ShowAllCart();
@@ -53,6 +56,7 @@ private:
     std::vector<ChestCart*> _chestCarts;
     Label* _cardNameLabel = nullptr;
     Label* _tapToOpenLabel = nullptr;
+    Label* _cardPlaceLabel = nullptr;
     IChestService* _chestService = nullptr;
     IDecorationService* _decorationService = nullptr;
     IHeroService* _heroService = nullptr;
@@ -61,6 +65,7 @@ private:
     ICurrencyService* _currencyService = nullptr;
     IRewardService* _rewardService = nullptr;
     ILocalize* _localize = nullptr;
+    ILevelService* _levelService = nullptr;
     std::vector<GrantedCard> _chestCartData;
     /// The cards revealed so far.
     std::size_t _cartShow = 0;

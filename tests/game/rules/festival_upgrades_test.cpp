@@ -15,7 +15,7 @@ protected:
     FestivalUpgradesTest() {
         setup.files = {{"titles.set.json", R"({
             "AddCustomer": {"_titles": ["a", "b", "c"], "_localizeTitles": ["A", "B"]},
-            "MoreIncome_": {"_titles": ["a", "b"], "_localizeTitles": ["A", "B"]},
+            "MoreIncome_": {"_titles": ["a", "b", "c", "d", "e"], "_localizeTitles": ["A", "B", "C", "D", "E"]},
             "Faster_": {}, "MoreSpeed": {}, "TotalIncome": {}})"},
                        {"ResourceData.titles.json",
                         R"({"_assetObjects": ["AddCustomer", "MoreIncome_", "Faster_", "MoreSpeed", "TotalIncome"]})"}};
@@ -59,15 +59,22 @@ TEST_F(FestivalUpgradesTest, GemPricesDoubleAcrossBothPremiumRuns) {
     EXPECT_THAT(Each(&BaseUpgradeDataItem::BuyWithGem), testing::Each(false));
 }
 
-TEST_F(FestivalUpgradesTest, AFoodsIncomeItemsGrowDearerFasterAndShareItsTitleTerm) {
+TEST_F(FestivalUpgradesTest, AFoodsIncomeItemsGrowDearerFaster) {
     Generate(R"({"_foodTypes": ["Milk"], "_upgradeFoodIncomeMaxCount": 3, "_upgradeFoodIncomePricesMulti": 2,
                  "_upgradeFoodIncomeFirstPrices": [100], "_upgradeFoodIncomeValue": [2, 3, 4],
                  "_upgradeFoodSpeedMaxCount": 1, "_upgradeFoodSpeedFirstPrice": [900], "_upgradeFoodSpeedValue": 0.25})");
     EXPECT_THAT(Each([](BaseUpgradeDataItem& item) { return ValueOf(item.Price()); }),
                 ElementsAre(100, DoubleNear(220, 0.01), DoubleNear(532.4, 0.01), 900));
     EXPECT_THAT(Each(&BaseUpgradeDataItem::Value), ElementsAre(2, 3, 4, 0.25f));
-    EXPECT_THAT(Each(&BaseUpgradeDataItem::LocalizeTitleKey), ElementsAre("A", "A", "A", ""));
     EXPECT_THAT(data.UpgradeDataItems().back()->Description(), testing::HasSubstr("25"));
+}
+
+// Each item has a title of its own, and the foods of a category take theirs in turn from one list.
+TEST_F(FestivalUpgradesTest, EveryItemOfEveryFoodHasATitleOfItsOwn) {
+    Generate(R"({"_foodTypes": ["Milk", "Egg"], "_upgradeFoodIncomeMaxCount": 2, "_upgradeFoodIncomePricesMulti": 10,
+                 "_upgradeFoodIncomeFirstPrices": [1, 2], "_upgradeFoodIncomeValue": [2]})");
+    EXPECT_THAT(Each(&BaseUpgradeDataItem::LocalizeTitleKey), ElementsAre("A", "C", "B", "D"));
+    EXPECT_THAT(Each(&BaseUpgradeDataItem::Title), ElementsAre("a", "c", "b", "d"));
 }
 
 } // namespace

@@ -52,13 +52,14 @@ TEST_F(TutorialCanvasTest, OnlyTheBoldObjectCanBeTouchedAndTheHandFollowsIt) {
     EXPECT_TRUE(TapReaches("plain"));
     EXPECT_FALSE(TapReaches("sorted"));
 
-    // The finger rests just inside the edge of the 100 pixels tall button that the hand comes from.
+    // The finger rests inside the edge of the 100 pixels tall button that the hand comes from, as far as the tap lifts
+    // it.
     Find("plain").SetLocalPosition({-300, 150});
     StepFrame();
-    EXPECT_EQ(Find("tutorialHand").Position(), Vector2(-300, 188));
+    EXPECT_EQ(Find("tutorialHand").Position(), Vector2(-300, 184));
     canvas->SetArrowPosition(Find("plain"), true, true, true, {&Find("plain")});
     StepFrame();
-    EXPECT_EQ(Find("tutorialHand").Position(), Vector2(-300, 112));
+    EXPECT_EQ(Find("tutorialHand").Position(), Vector2(-300, 116));
 
     PointAt("sorted", true);
     EXPECT_FALSE(TapReaches("plain"));
@@ -72,12 +73,12 @@ TEST_F(TutorialCanvasTest, TheHandRestsInsideTheEdgeItComesFromAndPointsAcross) 
         Vector2 finger;
         float rotation;
     };
-    // From the side, the finger reaches in up to 8 pixels short of the caption, and never less far than 12.
+    // From the side, the finger reaches in up to 8 pixels short of the caption, and never less far than 16.
     const std::vector<Case> cases = {
-        {"plain", EHandApproach::FromAbove, {-200, 38}, 0},
-        {"plain", EHandApproach::FromBelow, {-200, -38}, 180},
-        {"plain", EHandApproach::FromLeft, {-238, 0}, 90},
-        {"plain", EHandApproach::FromRight, {-162, 0}, -90},
+        {"plain", EHandApproach::FromAbove, {-200, 34}, 0},
+        {"plain", EHandApproach::FromBelow, {-200, -34}, 180},
+        {"plain", EHandApproach::FromLeft, {-234, 0}, 90},
+        {"plain", EHandApproach::FromRight, {-166, 0}, -90},
         {"captioned", EHandApproach::FromLeft, {-78, -200}, 90},
         {"captioned", EHandApproach::FromRight, {38, -200}, -90},
     };
