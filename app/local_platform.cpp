@@ -28,7 +28,9 @@ LocalPlatform::LocalPlatform(Engine& engine, const GameSettings& settings, std::
       appEvents(engine),
       attribution(engine),
       notifications(engine.Files(), engine.DataFolder()),
-      socialSdk(engine) {}
+      socialSdk(engine) {
+    backend.SetDeviceClockAhead(TimeSpan::FromSeconds(settings.deviceClockAhead));
+}
 
 void LocalPlatform::AddPorts(ServiceCollection& services) {
     services.AddSingleton<IDevice>(device);

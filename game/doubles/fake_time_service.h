@@ -14,6 +14,7 @@ public:
     bool HasRemoteTime() const override { NotImplemented(); }
     DateTime DefaultIdleCoin() const override { NotImplemented(); }
     DateTime UtcNow() const override { NotImplemented(); }
+    bool IsSettled() const override { NotImplemented(); }
     DateTime FestivalIdleCoin() const override { NotImplemented(); }
     TimeSpan RemainTime(std::string_view) override { NotImplemented(); }
     TimeSpan RemainTimeUpTo(std::string_view, TimeSpan) override { NotImplemented(); }

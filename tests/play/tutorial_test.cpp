@@ -139,7 +139,9 @@ TEST_F(TutorialTest, SurvivesTenMinutesAwayAtEveryStep) {
     Start();
     FollowTutorials([this] {
         Away(TimeSpan::FromMinutes(10));
-        // Whatever comes due meanwhile must leave the offer open, and its buttons free.
+        // The offer waits for the server's answer; whatever comes due meanwhile must leave it open, and its buttons
+        // free.
+        Wait(0.5);
         const bool isOffered = IsOpen("IdleIncomeScreen");
         Wait(5.0);
         EXPECT_EQ(IsOpen("IdleIncomeScreen"), isOffered);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "app/local_platform.h"
 #include "engine/base/text.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/ui_probe.h"
@@ -185,6 +186,14 @@ void Away(PlaytestSession& session, std::string_view seconds) {
     session.Host().Away(TimeSpan::FromSeconds(Number(seconds, -MAX_SECONDS, MAX_SECONDS)));
 }
 
+void SetClock(PlaytestSession& session, std::string_view seconds) {
+    // The player sets the device's clock, which moves no other: the backend's runs on as before.
+    const TimeSpan change = TimeSpan::FromSeconds(Number(seconds, -MAX_SECONDS, MAX_SECONDS));
+    LocalBackend& backend = session.Game().Platform().backend;
+    backend.SetDeviceClockAhead(backend.DeviceClockAhead() + change);
+    session.Host().Away(change);
+}
+
 void Network(PlaytestSession& session, std::string_view state) {
     Require(state == "on" || state == "off");
     session.GetEngine().SetNetworkReachable(state == "on");
@@ -212,14 +221,23 @@ struct Command {
 };
 
 constexpr Command COMMANDS[] = {
-    {"wait", "SECONDS", Do<Wait>},  {"render", "SECONDS", Do<Render>},
-    {"tap", "X Y | NAME", Do<Tap>}, {"press", "X Y", Do<Press>},
-    {"move", "X Y", Do<Move>},      {"release", "", Do<Release>},
-    {"back", "", Do<Back>},         {"type", "TEXT", Do<Type>},
-    {"away", "SECONDS", Do<Away>},  {"network", "on | off", Do<Network>},
-    {"shot", "FILE", Do<Shot>},     {"play", "SECONDS [ads]", Play},
-    {"state", "", Ask<State>},      {"targets", "", Ask<Targets>},
-    {"texts", "", Ask<Texts>},      {"stats", "", Ask<Stats>},
+    {"wait", "SECONDS", Do<Wait>},
+    {"render", "SECONDS", Do<Render>},
+    {"tap", "X Y | NAME", Do<Tap>},
+    {"press", "X Y", Do<Press>},
+    {"move", "X Y", Do<Move>},
+    {"release", "", Do<Release>},
+    {"back", "", Do<Back>},
+    {"type", "TEXT", Do<Type>},
+    {"away", "SECONDS", Do<Away>},
+    {"clock", "SECONDS", Do<SetClock>},
+    {"network", "on | off", Do<Network>},
+    {"shot", "FILE", Do<Shot>},
+    {"play", "SECONDS [ads]", Play},
+    {"state", "", Ask<State>},
+    {"targets", "", Ask<Targets>},
+    {"texts", "", Ask<Texts>},
+    {"stats", "", Ask<Stats>},
 };
 
 Json Dispatch(PlaytestSession& session, std::string_view line) {

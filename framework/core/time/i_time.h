@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "framework/core/time/i_date_time_api.h"
 #include "framework/core/time/i_time_data.h"
@@ -15,6 +16,17 @@ public:
     virtual ~ITime() = default;
 
     virtual bool IsBaseTimeValid() const = 0;
+    /// The base time: the remote date while one is known; else it moves on with the device clock from the last time
+    /// seen, and stands while that clock is set back.
+    virtual DateTime BaseNow() const = 0;
+    /// Records the device clock and the base time of now, against which the next change of clock is measured.
+    virtual void Observe() = 0;
+    /// The device clock and the base time when last observed.
+    virtual std::optional<std::pair<DateTime, DateTime>> LastSeen() const = 0;
+    /// Hands back the pair of an earlier run, so that its time away is measured as while running.
+    virtual void RestoreLastSeen(DateTime device, DateTime base) = 0;
+    /// False from regaining focus until a source has answered or all have failed: the base time stands meanwhile.
+    virtual bool IsSettled() const = 0;
     virtual std::optional<DateTime> RemoteDateTime() const = 0;
     /// Sources are asked in rotation. The caller keeps `item` alive.
     virtual void RegisterTimeUpdateApi(IDateTimeApi& item) = 0;

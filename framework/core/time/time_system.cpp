@@ -14,12 +14,47 @@ TimeSystem::TimeSystem(const ITimeSystemConfig* timeSystemConfig, Engine& engine
       _remoteAndStaticThreshold(timeSystemConfig ? timeSystemConfig->RemoteAndStaticTimeThreshold()
                                                  : DEFAULT_THRESHOLD_SECONDS) {}
 
-DateTime TimeSystem::BaseUtcNow() const {
-    return _minDataTime && !IsBaseTimeValid() ? *_minDataTime : _engine.Clock().UtcNow();
-}
-
 bool TimeSystem::IsBaseTimeValid() const {
     return _minDataTime && (*_minDataTime - _engine.Clock().UtcNow()).TotalSeconds() > _remoteAndStaticThreshold;
+}
+
+DateTime TimeSystem::BaseNow() const {
+    if (_minDataTime) {
+        return *_minDataTime;
+    }
+    const DateTime device = _engine.Clock().UtcNow();
+    if (!_lastSeen) {
+        return device;
+    }
+    const auto& [lastDevice, lastBase] = *_lastSeen;
+    // A clock set back is no time spent, and one set forward while the answer is awaited may be a clock set wrong.
+    if (_isAwaitingAnswer || device <= lastDevice) {
+        return lastBase;
+    }
+    return lastBase + (device - lastDevice);
+}
+
+void TimeSystem::Observe() {
+    ObservedNow();
+}
+
+DateTime TimeSystem::ObservedNow() {
+    const DateTime base = BaseNow();
+    if (!_isAwaitingAnswer) {
+        _lastSeen.emplace(_engine.Clock().UtcNow(), base);
+    }
+    return base;
+}
+
+void TimeSystem::ClearRemoteDate() {
+    _minDataTime.reset();
+    _isAwaitingAnswer = _lastSeen.has_value();
+}
+
+void TimeSystem::EndAwaitingAnswer() {
+    if (std::exchange(_isAwaitingAnswer, false)) {
+        ObservedNow();
+    }
 }
 
 void TimeSystem::RegisterTimeUpdateApi(IDateTimeApi& item) {
@@ -36,21 +71,6 @@ void TimeSystem::MentionTime(std::string_view id, std::shared_ptr<ITimeData> dat
     if (!id.empty() && !AddNewTime(id, std::move(data))) {
         throw std::invalid_argument(fmt::format("The deadline \"{}\" already exists", id));
     }
-}
-
-DateTime TimeSystem::ObservedNow() {
-    const DateTime device = _engine.Clock().UtcNow();
-    const DateTime base = BaseUtcNow();
-    if (_lastSeen && device < _lastSeen->first && base < _lastSeen->second) {
-        // The clock was set back: that is no time spent, so every deadline moves back with it. The base time may have
-        // gone back less, when it stood on the remote date; only that much counts.
-        const TimeSpan back = std::min(_lastSeen->first - device, _lastSeen->second - base);
-        for (const auto& [key, data] : _startTimeTable) {
-            data->SetEndDate(data->EndDate() - back);
-        }
-    }
-    _lastSeen.emplace(device, base);
-    return base;
 }
 
 TimeSpan TimeSystem::TimeOffset(std::string_view key) {
@@ -91,6 +111,7 @@ void TimeSystem::UpdateBaseTime(bool isForce, int retryCount) {
     }
     _retryCount = retryCount;
     if (!_engine.IsNetworkReachable()) {
+        EndAwaitingAnswer();
         _onTimeUpdate(ETimeUpdateState::NoInternet);
         return;
     }
@@ -106,11 +127,13 @@ void TimeSystem::UpdateBaseTimeDone(bool isSuccess, DateTime utc) {
     _isCheckingTime = false;
     if (isSuccess) {
         AppyNewOnlineDate(utc);
+        EndAwaitingAnswer();
         _retryCount = 0;
         _onTimeUpdate(ETimeUpdateState::Success);
     } else if (--_retryCount > 0) {
         UpdateBaseTime(false, _retryCount);
     } else {
+        EndAwaitingAnswer();
         _onTimeUpdate(ETimeUpdateState::Failed);
     }
 }

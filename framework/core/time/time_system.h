@@ -18,7 +18,8 @@ namespace Orvane::inline TimeDomain {
 
 enum class ETimeUpdateState { None, Success, Failed, NoInternet };
 
-/// Trusts the device clock unless it runs well ahead of the last date that came from the network.
+/// Follows the last date that came from the network, moved on by play time; without one, the device clock as far as it
+/// runs forward from the last time seen.
 class TimeSystem final : public ITime, public Trackable {
 public:
     using Dependencies = Needs<ITimeSystemConfig*, Engine&>;
@@ -26,9 +27,12 @@ public:
 
     /// The outcome of each refresh.
     Signal<ETimeUpdateState>& OnTimeUpdate() { return _onTimeUpdate; }
-    DateTime BaseUtcNow() const;
-
     bool IsBaseTimeValid() const override;
+    DateTime BaseNow() const override;
+    void Observe() override;
+    std::optional<std::pair<DateTime, DateTime>> LastSeen() const override { return _lastSeen; }
+    void RestoreLastSeen(DateTime device, DateTime base) override { _lastSeen.emplace(device, base); }
+    bool IsSettled() const override { return !_isAwaitingAnswer; }
     std::optional<DateTime> RemoteDateTime() const override { return _minDataTime; }
     void RegisterTimeUpdateApi(IDateTimeApi& item) override;
     void OverrideMinDate(DateTime minDate) override;
@@ -38,13 +42,13 @@ public:
     bool UpdateTime(std::string_view key, TimeSpan offset) override;
     bool HasKey(std::string_view key) const override { return _startTimeTable.contains(key); }
     void UpdateBaseTime(bool isForce, int retryCount) override;
-    void ClearRemoteDate() override { _minDataTime.reset(); }
+    void ClearRemoteDate() override;
 
 private:
     static constexpr int DEFAULT_THRESHOLD_SECONDS = -30;
 
-    /// The base time, after keeping every deadline's time left across a device clock that has been set back.
     DateTime ObservedNow();
+    void EndAwaitingAnswer();
     void UpdateBaseTimeDone(bool isSuccess, DateTime utc);
     void AppyNewOnlineDate(DateTime utc);
 
@@ -57,8 +61,10 @@ private:
     int _retryCount = 0;
     std::size_t _apiIndex = 0;
     DateTime _lastValidOnlineDate;
-    /// The device clock and the base time when a deadline was last measured.
+    /// The device clock and the base time when last observed.
     std::optional<std::pair<DateTime, DateTime>> _lastSeen;
+    /// The remote date was forgotten, and the request that replaces it runs.
+    bool _isAwaitingAnswer = false;
     Signal<ETimeUpdateState> _onTimeUpdate;
 };
 

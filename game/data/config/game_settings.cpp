@@ -24,6 +24,7 @@ void GameSettings::Fields(Archive& archive) {
     archive("backend_path", backendPath);
     archive("ad_units", adUnits);
     archive("time_sources", timeSources);
+    archive("device_clock_ahead", deviceClockAhead);
 
     const bool isKeyValid =
         saveKey.size() == SAVE_KEY_DIGITS && saveKey.find_first_not_of("0123456789abcdefABCDEF") == saveKey.npos;

@@ -35,6 +35,8 @@ struct GameSettings {
     std::string backendPath;
     AdUnitSettings adUnits;
     TimeSourceSettings timeSources;
+    /// How far the device's clock runs ahead of the local backend's, in seconds; negative when it runs behind.
+    double deviceClockAhead = 0;
 
     /// Throws DataError for a malformed key.
     void Fields(Archive& archive);

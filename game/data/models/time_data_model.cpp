@@ -13,6 +13,18 @@ void TimeDataModel::AddItem(std::string_view key, std::shared_ptr<DefaultTimeDat
     SetAsChange();
 }
 
+std::optional<std::pair<DateTime, DateTime>> TimeDataModel::LastSeen() const {
+    return _lastDevice == DateTime() ? std::nullopt : std::optional(std::pair(_lastDevice, _lastBase));
+}
+
+void TimeDataModel::SetLastSeen(DateTime device, DateTime base) {
+    if (device != _lastDevice || base != _lastBase) {
+        _lastDevice = device;
+        _lastBase = base;
+        SetAsChange();
+    }
+}
+
 void TimeDataModel::Initialization() {
     _timeItems.Reset(INITIAL_SLOTS);
     _minDate = DateTime::MaxValue();
@@ -23,6 +35,10 @@ void TimeDataModel::Initialization() {
 void TimeDataModel::Fields(Archive& archive) {
     _timeItems.FieldsAs(archive, "_timeItems", "_counter");
     archive("_minDate", _minDate)("_idleCoinTime", _idleCoinTime)("_fIdleCoinDate", _fIdleCoinDate);
+    // A save from before the pair was kept is written back as it was read.
+    if (archive.IsReading() || LastSeen()) {
+        archive("_lastDevice", _lastDevice)("_lastBase", _lastBase);
+    }
 }
 
 } // namespace Pellory

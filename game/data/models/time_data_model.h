@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "framework/core/time/default_time_data.h"
 #include "game/data/models/save_model.h"
@@ -46,6 +48,9 @@ public:
     DateTime IdleCoinTime() const { return _idleCoinTime; }
     void SetIdleCoinTime(DateTime date) { Assign(_idleCoinTime, date); }
     DateTime FestivalIdleDate() const { return _fIdleCoinDate; }
+    /// The device clock and the game clock when last seen; none in a save from before they were kept.
+    std::optional<std::pair<DateTime, DateTime>> LastSeen() const;
+    void SetLastSeen(DateTime device, DateTime base);
     void SetFestivalIdleDate(DateTime date) { Assign(_fIdleCoinDate, date); }
 
     std::string_view ModelName() const override { return FILE_NAME; }
@@ -60,6 +65,8 @@ private:
     DateTime _minDate;
     DateTime _idleCoinTime;
     DateTime _fIdleCoinDate;
+    DateTime _lastDevice;
+    DateTime _lastBase;
 };
 
 } // namespace Pellory

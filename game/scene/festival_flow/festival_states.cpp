@@ -114,7 +114,7 @@ void WaitingOnlineState::OnExitState(IState&) {
     const bool isIncomeWaiting = idleIncome.HasFocusIdleCoin();
     const DateTime awaySince = idleIncome.FlushIdleCoin();
     if (isIncomeWaiting) {
-        idleIncome.ShowIdleScreen(_services.engine->Clock().UtcNow() - awaySince);
+        idleIncome.ShowIdleScreen(_services.gameClock->UtcNow() - awaySince);
     }
 }
 

@@ -16,8 +16,10 @@ public:
     virtual bool HasRemoteTime() const = 0;
     /// The date from which offline income is counted in the normal restaurant.
     virtual DateTime DefaultIdleCoin() const = 0;
-    /// The device clock, unless that lags a minute or more behind the online time.
+    /// The online time while one is known; else the device clock as far as it has run forward since it was last seen.
     virtual DateTime UtcNow() const = 0;
+    /// False while the time away since regaining focus waits for the online time.
+    virtual bool IsSettled() const = 0;
     virtual DateTime FestivalIdleCoin() const = 0;
 
     /// Negative once the timer has run out; zero for an empty key and minus one second for an unknown one.

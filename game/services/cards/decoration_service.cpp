@@ -33,7 +33,11 @@ void DecorationService::Initialization(IHeroService& heroService) {
 // The 2x boost
 
 TimeSpan DecorationService::GetPowerUp2XRemainTime() const {
-    return _timeService.RemainTimeUpTo(POWER_UP_2X_TIME_KEY, TimeSpan::FromMinutes(POWER_UP_2X_MAX_TIME));
+    return _timeService.RemainTimeUpTo(POWER_UP_2X_TIME_KEY, LongestPowerUp2X());
+}
+
+int DecorationService::MaxPowerUp2XSeconds() const {
+    return static_cast<int>(LongestPowerUp2X().TotalSeconds());
 }
 
 int DecorationService::ProgressPowerUp2XSeconds() const {
@@ -42,7 +46,8 @@ int DecorationService::ProgressPowerUp2XSeconds() const {
 }
 
 bool DecorationService::CanAddMoreTime() const {
-    return GetPowerUp2XRemainTime() < TimeSpan::FromMinutes(POWER_UP_2X_MAX_TIME - PowerUp2XTime());
+    const TimeSpan remaining = GetPowerUp2XRemainTime();
+    return remaining <= TimeSpan() || remaining < AdAllowedBelow();
 }
 
 float DecorationService::Get2XBoosterCoefficient() const {
@@ -50,12 +55,31 @@ float DecorationService::Get2XBoosterCoefficient() const {
 }
 
 void DecorationService::AddTimeFor2xIncome() {
-    const float minutes = std::trunc(AdboosterTimeFactor() * static_cast<float>(PowerUp2XTime()));
-    _timeService.RefreshTime(POWER_UP_2X_TIME_KEY, TimeSpan::FromMinutes(minutes));
+    _timeService.RefreshTime(POWER_UP_2X_TIME_KEY, AdGrant(AdboosterTimeFactor()));
 }
 
 int DecorationService::PowerUp2XTime() const {
     return _remoteService.GetIntValue(RemoteConfigKey::PowerUp2xTime);
+}
+
+TimeSpan DecorationService::AdAllowedBelow() const {
+    return TimeSpan::FromMinutes(std::max(POWER_UP_2X_MAX_TIME - PowerUp2XTime(), 0));
+}
+
+TimeSpan DecorationService::AdGrant(float factor) const {
+    return TimeSpan::FromMinutes(std::trunc(factor * static_cast<float>(PowerUp2XTime())));
+}
+
+TimeSpan DecorationService::LongestPowerUp2X() const {
+    // An ad is watched just before the boost falls below the threshold, and lengthened by the best television that
+    // the player owns: switching to a weaker one takes back nothing already granted.
+    float factor = 1;
+    for (const DecoratioBaseData* powerup : _decorationBaseData.All()) {
+        if (powerup->Effect() == EPowerupEffect::AdBoostTime && IsPowerupAvailable(powerup->PowerUpName())) {
+            factor = std::max(factor, powerup->AmountAt(GetCartLevel(powerup->PowerUpName())));
+        }
+    }
+    return AdAllowedBelow() + AdGrant(factor);
 }
 
 // Cards

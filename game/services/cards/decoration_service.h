@@ -21,7 +21,7 @@ class DecorationService final : public IDecorationService, public Trackable {
 public:
     static constexpr std::string_view DECORATION_DATA_COLLECTION = "DecorationDataCollection";
     static constexpr std::string_view POWER_UP_2X_TIME_KEY = "PUTK";
-    /// In minutes.
+    /// In minutes: an ad may lengthen the boost while less than this minus one ad's minutes are left.
     static constexpr int POWER_UP_2X_MAX_TIME = 30;
     static constexpr int POWER_UP_DEDAULT_MULTI = 2;
 
@@ -33,7 +33,7 @@ public:
     void Initialization(IHeroService& heroService);
 
     int PowerUp2xDefaultMulti() const override { return POWER_UP_DEDAULT_MULTI; }
-    int MaxPowerUp2XSeconds() const override { return POWER_UP_2X_MAX_TIME * 60; }
+    int MaxPowerUp2XSeconds() const override;
     int ProgressPowerUp2XSeconds() const override;
     bool CanAddMoreTime() const override;
     float Get2XBoosterCoefficient() const override;
@@ -86,6 +86,11 @@ public:
 private:
     /// The minutes that one ad adds, before any decoration's help.
     int PowerUp2XTime() const;
+    /// None runs, or less than this is left.
+    TimeSpan AdAllowedBelow() const;
+    TimeSpan AdGrant(float factor) const;
+    /// The most that the boost can have left: the cap against a deadline that a later clock set.
+    TimeSpan LongestPowerUp2X() const;
     const DecoratioBaseData& Powerup(std::string_view name) const;
     float Factor(EPowerupEffect effect) const;
 

@@ -15,6 +15,7 @@ namespace Pellory {
 namespace {
 
 constexpr float STAMP_INTERVAL_SECONDS = 15.0f;
+constexpr float SETTLE_CHECK_SECONDS = 0.25f;
 
 /// A stamp that was never written, or that lies ahead because the clock was set back, is no absence.
 TimeSpan Absence(DateTime stamp, DateTime now) {
@@ -26,7 +27,7 @@ TimeSpan Absence(DateTime stamp, DateTime now) {
 IdleIncomeService::IdleIncomeService(ITimeService& timeService, IAudioEffect& audioEffect,
                                      IGameplayService& gameplayService, ICurrencyService& currencyService,
                                      IRestaurantsService& restaurantsService, IEvent& eventSystem, IScreenStack& screen,
-                                     ITimerTask& timerTask, ILevelService& levelService, Engine& engine)
+                                     ITimerTask& timerTask, ILevelService& levelService)
     : _timeService(timeService),
       _audioEffect(audioEffect),
       _gameplayService(gameplayService),
@@ -34,8 +35,7 @@ IdleIncomeService::IdleIncomeService(ITimeService& timeService, IAudioEffect& au
       _restaurantsService(restaurantsService),
       _screen(screen),
       _timerTask(timerTask),
-      _levelService(levelService),
-      _deviceClock(engine.Clock()) {
+      _levelService(levelService) {
     ListenToEvent<EEventType::OnApplicationStateChange>(eventSystem,
                                                         {this, &IdleIncomeService::OnApplicationStateChange});
     ListenToEvent<EEventType::OnLevelClose>(eventSystem, {this, &IdleIncomeService::OnLevelClose});
@@ -46,13 +46,12 @@ TimeSpan IdleIncomeService::IdleCoinDelta() const {
 }
 
 bool IdleIncomeService::HasIdleIncome() const {
-    // In a festival the two clocks can disagree, and a level would wait for ever on an offer that is never made.
-    return Absence(LastStamp(), _deviceClock.UtcNow()) > IDLE_MIN_TIME && IdleCoinDelta() > TimeSpan() &&
-           EarnsAnything();
+    return IdleCoinDelta() > IDLE_MIN_TIME && EarnsAnything();
 }
 
 bool IdleIncomeService::HasFocusIdleCoin() const {
-    return _unFocusTime && _deviceClock.UtcNow() - *_unFocusTime > IDLE_MIN_TIME;
+    // Until the online time has answered, the game clock stands, and the pause may yet prove long enough.
+    return _unFocusTime && (!_timeService.IsSettled() || Now() - *_unFocusTime > IDLE_MIN_TIME);
 }
 
 void IdleIncomeService::ConsumeIdleCoin(int multi) {
@@ -61,7 +60,7 @@ void IdleIncomeService::ConsumeIdleCoin(int multi) {
 }
 
 DateTime IdleIncomeService::FlushIdleCoin() {
-    return std::exchange(_unFocusTime, std::nullopt).value_or(_deviceClock.UtcNow());
+    return std::exchange(_unFocusTime, std::nullopt).value_or(Now());
 }
 
 void IdleIncomeService::ShowIdleScreen(TimeSpan deltaTime) {
@@ -119,7 +118,7 @@ EGamplayType IdleIncomeService::Mode() const {
 }
 
 DateTime IdleIncomeService::Now() const {
-    return Mode() == EGamplayType::Normal ? _deviceClock.UtcNow() : _timeService.UtcNow();
+    return _timeService.UtcNow();
 }
 
 DateTime IdleIncomeService::LastStamp() const {
@@ -152,8 +151,24 @@ void IdleIncomeService::OnApplicationStateChange(bool hasFocus) {
     if (Mode() != EGamplayType::Normal) {
         return;
     }
+    if (!_timeService.IsSettled()) {
+        // The time away is known once the online time has answered, or every source has failed.
+        _timerTask.StartLoopTimerTask({this, &IdleIncomeService::OfferAbsence}, SETTLE_CHECK_SECONDS);
+        return;
+    }
+    OfferAbsence();
+}
+
+void IdleIncomeService::OfferAbsence() {
+    if (!_timeService.IsSettled()) {
+        return;
+    }
+    _timerTask.StopLoopTimerTask({this, &IdleIncomeService::OfferAbsence});
+    if (!_unFocusTime || Mode() != EGamplayType::Normal) {
+        return;
+    }
     const DateTime pausedAt = FlushIdleCoin();
-    const TimeSpan absence = _deviceClock.UtcNow() - pausedAt;
+    const TimeSpan absence = Now() - pausedAt;
     if (absence > IDLE_MIN_TIME && _levelService.CurrentLevelConfigurationData()) {
         ShowIdleScreen(absence);
     }

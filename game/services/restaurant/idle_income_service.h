@@ -20,7 +20,7 @@ class IRestaurantsService;
 class ITimeService;
 
 /// Stamps the time while a restaurant runs, and offers the income of the gap when the player comes back.
-/// The normal restaurant goes by the device's clock; a festival, where players compete, by the game clock.
+/// Both go by the game clock, which follows the online time whenever that is known.
 class IdleIncomeService final : public IIdleIncomeService, public Trackable {
 public:
     /// An absence must be longer than this to pay.
@@ -29,11 +29,11 @@ public:
     static constexpr TimeSpan MaxTime = TimeSpan::FromHours(3);
 
     using Dependencies = Needs<ITimeService&, IAudioEffect&, IGameplayService&, ICurrencyService&, IRestaurantsService&,
-                               IEvent&, IScreenStack&, ITimerTask&, ILevelService&, Engine&>;
+                               IEvent&, IScreenStack&, ITimerTask&, ILevelService&>;
 
     IdleIncomeService(ITimeService& timeService, IAudioEffect& audioEffect, IGameplayService& gameplayService,
                       ICurrencyService& currencyService, IRestaurantsService& restaurantsService, IEvent& eventSystem,
-                      IScreenStack& screen, ITimerTask& timerTask, ILevelService& levelService, Engine& engine);
+                      IScreenStack& screen, ITimerTask& timerTask, ILevelService& levelService);
 
     CurrencyCarrier UnAchievedIncome() const override { return _unAchievedIncome; }
     int IdleCoinByAdvertiseMulti() const override { return 3; }
@@ -55,6 +55,7 @@ private:
     void Stamp();
     void OnLevelClose();
     void OnApplicationStateChange(bool hasFocus);
+    void OfferAbsence();
 
     ITimeService& _timeService;
     IAudioEffect& _audioEffect;
@@ -64,7 +65,6 @@ private:
     IScreenStack& _screen;
     ITimerTask& _timerTask;
     ILevelService& _levelService;
-    const IClock& _deviceClock;
     std::optional<DateTime> _unFocusTime;
     CurrencyCarrier _unAchievedIncome;
     /// The absence that the open screen shows, its cap applied.

@@ -15,7 +15,6 @@ namespace {
 constexpr int FETCHING_TIME_RETRY_COUNT = 5;
 constexpr float FETCHING_TIME_UPDATE_INTERVAL = 5.0f;
 constexpr float REMOTE_DATE_STEP_SECONDS = 0.5f;
-constexpr TimeSpan TIME_IGNORE_THRESHOLD = TimeSpan::FromMinutes(1);
 /// No timer is set for this long. One that would run longer locks its chest or its hero away for good.
 constexpr TimeSpan LONGEST_TIMER = TimeSpan::FromDays(365);
 
@@ -53,9 +52,11 @@ DateTime TimeService::DefaultIdleCoin() const {
 }
 
 DateTime TimeService::UtcNow() const {
-    const DateTime deviceNow = _engine.Clock().UtcNow();
-    const std::optional<DateTime> remoteNow = _time.RemoteDateTime();
-    return remoteNow && *remoteNow - deviceNow >= TIME_IGNORE_THRESHOLD ? *remoteNow : deviceNow;
+    return _time.BaseNow();
+}
+
+bool TimeService::IsSettled() const {
+    return _time.IsSettled();
 }
 
 DateTime TimeService::FestivalIdleCoin() const {
@@ -70,6 +71,7 @@ TimeSpan TimeService::RemainTime(std::string_view key) {
     const int index = model.FindItem(key);
     const DateTime end = index >= 0 ? model.Items()[index].EndDate() : DateTime();
     const TimeSpan remaining = _time.TimeOffset(key);
+    KeepLastSeen();
     // A deadline that a later clock had set is pulled in on reading; unsaved, the next start would pull it in afresh.
     if (index >= 0 && model.Items()[index].EndDate() != end) {
         model.SetAsChange();
@@ -90,7 +92,7 @@ TimeSpan TimeService::RemainTimeUpTo(std::string_view key, TimeSpan longest) {
 
 bool TimeService::StartTime(std::string_view key, TimeSpan offset) {
     TimeDataModel& model = Model();
-    const auto record = std::make_shared<DefaultTimeData>(_engine.Clock().UtcNow() + offset, offset);
+    const auto record = std::make_shared<DefaultTimeData>(ObservedNow() + offset, offset);
     if (!_time.AddNewTime(key, record)) {
         return false;
     }
@@ -108,6 +110,7 @@ bool TimeService::HasKey(std::string_view key) const {
 
 void TimeService::UpdateIdelCoin(DateTime newDate) {
     Model().SetIdleCoinTime(newDate);
+    ObservedNow();
 }
 
 void TimeService::UpdateTime(std::string_view key, TimeSpan offset) {
@@ -116,6 +119,7 @@ void TimeService::UpdateTime(std::string_view key, TimeSpan offset) {
     }
     _time.UpdateTime(key, offset);
     Model().SetAsChange();
+    KeepLastSeen();
 }
 
 bool TimeService::EndTime(std::string_view key) {
@@ -136,18 +140,10 @@ void TimeService::UpdateFestivalIdelCoin(DateTime value) {
 
 void TimeService::OnModelLoaded(TimeDataModel& model) {
     _dataModel = &model;
-    const DateTime now = _engine.Clock().UtcNow();
-    model.SetMinDate(std::max(model.MinDate(), now));
-    // The stamp of the last play lies ahead when the clock was set back while the game was closed. That is no time
-    // spent: each timer keeps what it had left then. The stamp comes back to now, so that the next start does not
-    // move them again; it was no absence either way.
-    if (const DateTime lastSeen = model.IdleCoinTime(); lastSeen > now && lastSeen - now < LONGEST_TIMER) {
-        for (const TimeDataItem& item : model.Items()) {
-            if (!item.Id().empty()) {
-                item.Data()->SetEndDate(item.EndDate() - (lastSeen - now));
-            }
-        }
-        model.SetIdleCoinTime(now);
+    model.SetMinDate(std::max(model.MinDate(), _engine.Clock().UtcNow()));
+    // The time away is measured from the last time seen, as a change of clock is while running.
+    if (const auto lastSeen = model.LastSeen()) {
+        _time.RestoreLastSeen(lastSeen->first, lastSeen->second);
     }
     for (const TimeDataItem& item : model.Items()) {
         if (!item.Id().empty() && !_time.HasKey(item.Id())) {
@@ -174,6 +170,7 @@ Routine TimeService::PollRoutine() {
         const float deltaTime = _engine.Time().delta;
         PollSources(deltaTime);
         AdvanceRemoteDate(deltaTime);
+        ObservedNow();
     }
 }
 
@@ -193,6 +190,19 @@ void TimeService::AdvanceRemoteDate(float deltaTime) {
     _startTime += deltaTime;
     if (_startTime > REMOTE_DATE_STEP_SECONDS) {
         _time.OverrideMinDate(*remoteNow + TimeSpan::FromSeconds(std::exchange(_startTime, 0.0f)));
+    }
+}
+
+DateTime TimeService::ObservedNow() {
+    _time.Observe();
+    KeepLastSeen();
+    return _time.BaseNow();
+}
+
+void TimeService::KeepLastSeen() {
+    const auto lastSeen = _time.LastSeen();
+    if (_dataModel && lastSeen) {
+        _dataModel->SetLastSeen(lastSeen->first, lastSeen->second);
     }
 }
 

@@ -39,6 +39,7 @@ public:
     bool HasRemoteTime() const override;
     DateTime DefaultIdleCoin() const override;
     DateTime UtcNow() const override;
+    bool IsSettled() const override;
     DateTime FestivalIdleCoin() const override;
     TimeSpan RemainTime(std::string_view key) override;
     TimeSpan RemainTimeUpTo(std::string_view key, TimeSpan longest) override;
@@ -57,6 +58,10 @@ private:
     Routine PollRoutine();
     void PollSources(float deltaTime);
     void AdvanceRemoteDate(float deltaTime);
+    /// The game clock, the pair of clocks recorded and kept.
+    DateTime ObservedNow();
+    /// The last pair of clocks into the save, so that the next start measures its time away from it.
+    void KeepLastSeen();
     TimeDataModel& Model() const;
 
     Engine& _engine;

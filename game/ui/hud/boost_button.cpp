@@ -57,7 +57,6 @@ void BoostButton::Initialization(IServiceProvider& services) {
     _localize->OnLanguageChanged().Add({this, &BoostButton::SetBooster2xText});
     services.GetRequiredService<IUpdateTask>().RegisterUpdateTask({this, &BoostButton::UpdateTask});
 
-    _sliderImage->SetRange(0.0f, static_cast<float>(_powerUpService->MaxPowerUp2XSeconds()));
     SetBooster2xText();
 }
 
@@ -84,6 +83,8 @@ void BoostButton::OnApplicationStateChange(bool hasFocus) {
 }
 
 void BoostButton::UpdateTask() {
+    // The longest boost follows the remote length of an ad and the televisions owned.
+    _sliderImage->SetRange(0.0f, static_cast<float>(_powerUpService->MaxPowerUp2XSeconds()));
     _sliderImage->SetValue(static_cast<float>(_powerUpService->ProgressPowerUp2XSeconds()));
     KeepAdLoaded();
     ShowRemainingTime();

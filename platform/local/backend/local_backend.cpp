@@ -141,8 +141,8 @@ DateTime LocalBackend::NextServerTime() {
     // countdown.
     const double elapsed = _engine.Time().unscaledElapsed;
     const TimeSpan sinceLast = TimeSpan::FromSeconds(elapsed - std::exchange(_elapsedAtLastServerTime, elapsed));
-    const DateTime deviceNow = _engine.Clock().UtcNow();
-    _lastServerTime = deviceNow > _lastServerTime ? deviceNow : _lastServerTime + std::max(sinceLast, TimeSpan(1));
+    const DateTime ownNow = _engine.Clock().UtcNow() - _deviceClockAhead;
+    _lastServerTime = ownNow > _lastServerTime ? ownNow : _lastServerTime + std::max(sinceLast, TimeSpan(1));
     return _lastServerTime;
 }
 
@@ -150,7 +150,8 @@ TitleData LocalBackend::PackagedTitleData(const std::vector<std::string>& keys) 
     TitleData titleData;
     for (const std::string& key : keys) {
         if (const auto schedule = _schedules.find(key); schedule != _schedules.end()) {
-            titleData[key] = schedule->second.DefinitionAt(std::max(_engine.Clock().UtcNow(), _lastServerTime));
+            titleData[key] =
+                schedule->second.DefinitionAt(std::max(_engine.Clock().UtcNow() - _deviceClockAhead, _lastServerTime));
         } else if (const JsonView value = _settings["titleData"][key]) {
             titleData[key] = value.Raw().dump();
         }

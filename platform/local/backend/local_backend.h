@@ -38,6 +38,9 @@ public:
     void SetFailing(EBackendCall call, bool isFailing) { _endpoints[call].isFailing = isFailing; }
     void SetAnswerDelay(EBackendCall call, float seconds) { _endpoints[call].answerDelay = seconds; }
     int CallCount(EBackendCall call) { return _endpoints[call].callCount; }
+    /// How far the device's clock runs ahead of this server's: the player set it so.
+    TimeSpan DeviceClockAhead() const { return _deviceClockAhead; }
+    void SetDeviceClockAhead(TimeSpan ahead) { _deviceClockAhead = ahead; }
     BackendStore& Store() { return *_store; }
 
 private:
@@ -64,6 +67,7 @@ private:
     std::string _playerId;
     DateTime _lastServerTime;
     double _elapsedAtLastServerTime = 0.0;
+    TimeSpan _deviceClockAhead;
 };
 
 } // namespace Orvane

@@ -39,7 +39,8 @@ TEST_F(TimeTest, AClockSetForwardDoesNotShortenADeadline) {
     time->MentionTime("chest",
                       std::make_shared<DefaultTimeData>(noon + TimeSpan::FromSeconds(600), TimeSpan::FromSeconds(600)));
 
-    for (const auto& [ahead, left] : {std::pair{29, 571}, {30, 600}, {3600, 600}, {-3600, 600}}) {
+    // The remote date stands for the device clock whichever way that is off.
+    for (const auto& [ahead, left] : {std::pair{29, 600}, {30, 600}, {3600, 600}, {-3600, 600}}) {
         Clock().Set(noon + TimeSpan::FromSeconds(ahead));
         EXPECT_EQ(time->TimeOffset("chest").TotalSeconds(), left);
         EXPECT_EQ(time->IsBaseTimeValid(), ahead < 30);
@@ -99,6 +100,35 @@ TEST_F(TimeTest, AClockSetBackKeepsTheTimeEachDeadlineHadLeft) {
     EXPECT_EQ(time->TimeOffset("boost"), left);
     Clock().Advance(-TimeSpan::FromHours(1));
     EXPECT_EQ(time->TimeOffset("boost"), left);
+}
+
+TEST_F(TimeTest, TheBaseTimeStandsFromRegainingFocusUntilASourceHasAnsweredOrAllHaveFailed) {
+    time->UpdateBaseTime(false, 1);
+    sources[0].answer(true, noon);
+    time->Observe();
+    for (const bool isAnswered : {true, false}) {
+        SCOPED_TRACE(isAnswered);
+        const DateTime before = time->BaseNow();
+        time->ClearRemoteDate();
+        time->UpdateBaseTime(true, 1);
+        Clock().Advance(TimeSpan::FromDays(1));
+        time->Observe();
+        EXPECT_FALSE(time->IsSettled());
+        EXPECT_EQ(time->BaseNow(), before) << "a clock set forward while away is not yet time spent";
+        sources[outcomes.size() % sources.size()].answer(isAnswered, before + TimeSpan::FromMinutes(5));
+        EXPECT_TRUE(time->IsSettled());
+        EXPECT_EQ(time->BaseNow(), before + (isAnswered ? TimeSpan::FromMinutes(5) : TimeSpan::FromDays(1)));
+    }
+
+    // A pair kept from an earlier run, its device clock ahead of now: the clock was set back, which is no time spent.
+    time->ClearRemoteDate();
+    GetEngine().SetNetworkReachable(false);
+    time->UpdateBaseTime(true, 1);
+    time->RestoreLastSeen(Clock().UtcNow() + TimeSpan::FromDays(365), noon);
+    EXPECT_EQ(time->BaseNow(), noon);
+    time->Observe();
+    Clock().Advance(TimeSpan::FromSeconds(3));
+    EXPECT_EQ(time->BaseNow(), noon + TimeSpan::FromSeconds(3));
 }
 
 TEST_F(TimeTest, SourcesAreAskedInRotationUntilTheAttemptsRunOut) {

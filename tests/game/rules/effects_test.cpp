@@ -71,5 +71,39 @@ TEST_F(EffectsTest, ParticlesAreReusedAndOutliveTheLevel) {
     EXPECT_FALSE(second->Object().IsActiveSelf());
 }
 
+TEST_F(EffectsTest, AnAdKeepsAllTheBoostTimeItGrantsForAnyLengthOfAd) {
+    struct Case {
+        float adMinutes;
+        bool television;
+        TimeSpan left;
+        bool canAdd;
+        TimeSpan leftAfter;
+    };
+    const Case cases[] = {
+        {10, false, TimeSpan::FromSeconds(1'136), true, TimeSpan::FromSeconds(1'736)},
+        {10, true, TimeSpan::FromSeconds(1'136), true, TimeSpan::FromSeconds(2'036)},
+        {10, true, TimeSpan::FromMinutes(20), false, TimeSpan::FromMinutes(20)},
+        {31, false, TimeSpan(), true, TimeSpan::FromMinutes(31)},
+        {31, false, TimeSpan::FromSeconds(1), false, TimeSpan::FromSeconds(1)},
+        {1'440, true, TimeSpan(), true, TimeSpan::FromMinutes(2'160)},
+    };
+    auto& boost = Get<IDecorationService>();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.adMinutes);
+        remote.values["PowerUp2xTime"] = one.adMinutes;
+        if (one.television) {
+            boost.AddCart("AdTelevision", 1);
+        }
+        boost.SetPowerUpActivation("AdTelevision", one.television);
+        time.UpdateTime("PUTK", one.left);
+        EXPECT_EQ(boost.CanAddMoreTime(), one.canAdd);
+        if (one.canAdd) {
+            boost.AddTimeFor2xIncome();
+        }
+        EXPECT_EQ(boost.GetPowerUp2XRemainTime(), one.leftAfter);
+        EXPECT_GE(boost.MaxPowerUp2XSeconds(), boost.ProgressPowerUp2XSeconds());
+    }
+}
+
 } // namespace
 } // namespace Pellory::RulesTesting

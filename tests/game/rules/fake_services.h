@@ -46,6 +46,7 @@ public:
     bool HasRemoteTime() const override { return false; }
     DateTime DefaultIdleCoin() const override { return normalStamp; }
     DateTime UtcNow() const override { return clock->UtcNow(); }
+    bool IsSettled() const override { return settled; }
     DateTime FestivalIdleCoin() const override { return festivalStamp; }
     TimeSpan RemainTime(std::string_view key) override { return HasKey(key) ? _left.find(key)->second : TimeSpan(); }
     TimeSpan RemainTimeUpTo(std::string_view key, TimeSpan longest) override {
@@ -61,6 +62,7 @@ public:
     void UpdateFestivalIdelCoin(DateTime value) override { festivalStamp = value; }
 
     const IClock* clock = nullptr;
+    bool settled = true;
     DateTime normalStamp;
     DateTime festivalStamp = DateTime::MaxValue();
 

@@ -109,6 +109,31 @@ TEST_F(IdleIncomeTest, ADeviceClockThatRunsAheadPromisesNoFestivalOffer) {
     time.clock = &Clock();
 }
 
+TEST_F(IdleIncomeTest, TheTimeAwayIsTheGameClocksOnceItHasTheServersAnswer) {
+    // The device is set back a day, and forward again two minutes later: the game clock, on the server's time, saw two
+    // minutes.
+    VirtualClock server = Clock();
+    time.clock = &server;
+    const auto away = [&](TimeSpan onTheDevice, TimeSpan onTheServer) {
+        BroadcastEvent<EEventType::OnApplicationStateChange>(Bus(), false);
+        Clock().Advance(onTheDevice);
+        server.Advance(onTheServer);
+        BroadcastEvent<EEventType::OnApplicationStateChange>(Bus(), true);
+    };
+    away(-TimeSpan::FromDays(1), TimeSpan());
+    server.Advance(TimeSpan::FromMinutes(2));
+    away(TimeSpan::FromDays(1), TimeSpan());
+    EXPECT_EQ(screens.idleScreen, nullptr);
+
+    time.settled = false;
+    away(TimeSpan::FromHours(1), TimeSpan::FromHours(1));
+    EXPECT_EQ(screens.idleScreen, nullptr) << "the offer waits for the server's answer";
+    time.settled = true;
+    Step(0.5);
+    EXPECT_NEAR(Offer(), 3600, 1);
+    time.clock = &Clock();
+}
+
 TEST_F(IdleIncomeTest, TheStampFollowsTheClockOnlyWhileTheRestaurantRuns) {
     Idle().StartIdleCoinProcess();
     Step(40);

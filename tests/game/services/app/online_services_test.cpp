@@ -60,6 +60,18 @@ protected:
         Step(0.2);
     }
 
+    /// The player sets the device's clock, which moves no other.
+    void SetDeviceClock(TimeSpan change) {
+        BroadcastEvent<EEventType::OnApplicationStateChange>(Get<IEvent>(), false);
+        backend->SetDeviceClockAhead(backend->DeviceClockAhead() + change);
+        Clock().Advance(change);
+        RegainFocus();
+    }
+
+    long MinutesLeft(std::string_view key) const {
+        return std::lround(Get<ITimeService>().RemainTime(key).TotalMinutes());
+    }
+
     GameSettings settings;
     LocalDevice device{{"0123456789abcdef", "1.2.0", "test", {}}};
     std::optional<LocalBackend> backend;
@@ -123,9 +135,48 @@ TEST_F(OnlineServicesTest, AClockSetBackWhileTheGameIsClosedKeepsWhatWasLeftAtTh
     };
     EXPECT_EQ(secondsLeft("boost"), 3 * 60 + 23);
     EXPECT_EQ(secondsLeft("chest"), 3 * 3600 - 6 * 60 - 37);
-    EXPECT_NEAR((Clock().UtcNow() - Get<ITimeService>().DefaultIdleCoin()).TotalSeconds(), 0, 0.5);
+    EXPECT_NEAR((Get<ITimeService>().UtcNow() - Get<ITimeService>().DefaultIdleCoin()).TotalSeconds(), 0, 0.5)
+        << "no time away";
     Restart(TimeSpan::FromMinutes(1));
     EXPECT_EQ(secondsLeft("boost"), 2 * 60 + 23) << "moved once";
+}
+
+TEST_F(OnlineServicesTest, ADeviceClockSetRightAfterASessionAheadTakesNothingOffTheTimers) {
+    Login();
+    EXPECT_TRUE(Get<ITimeService>().StartTime("chest", TimeSpan::FromHours(3)));
+    SetDeviceClock(TimeSpan::FromDays(1));
+    Step(60);
+    EXPECT_EQ(MinutesLeft("chest"), 179);
+
+    GetEngine().SetNetworkReachable(false);
+    Restart(TimeSpan::FromMinutes(2));
+    EXPECT_EQ(MinutesLeft("chest"), 177) << "without a server, the device is taken to run as far ahead as it last did";
+    Step(60);
+    Restart(TimeSpan::FromMinutes(2) - TimeSpan::FromDays(1));
+    EXPECT_EQ(MinutesLeft("chest"), 176) << "a clock set back is no time spent, until the server tells";
+    Login();
+    Step(6);
+    EXPECT_EQ(MinutesLeft("chest"), 174);
+}
+
+TEST_F(OnlineServicesTest, AClockSetBackThenForwardCountsOnlyTheTimePlayedWhileTheServerIsKnown) {
+    Login();
+    Step(6);
+    Get<ITimeService>().UpdateTime("offer", TimeSpan::FromHours(48));
+    SetDeviceClock(-TimeSpan::FromDays(1));
+    EXPECT_EQ(MinutesLeft("offer"), 48 * 60);
+    Step(120);
+    EXPECT_EQ(MinutesLeft("offer"), 48 * 60 - 2);
+    SetDeviceClock(TimeSpan::FromDays(1));
+    EXPECT_EQ(MinutesLeft("offer"), 48 * 60 - 2);
+
+    // Without a server only the device can tell: a clock set back is no time spent, one set forward is.
+    GetEngine().SetNetworkReachable(false);
+    SetDeviceClock(-TimeSpan::FromDays(1));
+    Step(120);
+    EXPECT_EQ(MinutesLeft("offer"), 48 * 60 - 4);
+    SetDeviceClock(TimeSpan::FromHours(1));
+    EXPECT_EQ(MinutesLeft("offer"), 47 * 60 - 4);
 }
 
 TEST_F(OnlineServicesTest, ATimerOfAKnownLengthIsPulledInToItAndSavedSo) {
@@ -160,7 +211,7 @@ TEST_F(OnlineServicesTest, TheFestivalIdleDateAloneIsWorthASave) {
     EXPECT_EQ(Get<ITimeService>().FestivalIdleCoin(), stamp);
 }
 
-TEST_F(OnlineServicesTest, OnlyADeviceClockThatLagsAMinuteIsReplaced) {
+TEST_F(OnlineServicesTest, TheOnlineTimeReplacesTheDeviceClockWhileItIsKnown) {
     auto& time = Get<ITimeService>();
     Login();
     Step(6);
@@ -168,13 +219,13 @@ TEST_F(OnlineServicesTest, OnlyADeviceClockThatLagsAMinuteIsReplaced) {
     const auto secondsAhead = [&] { return (time.UtcNow() - Clock().UtcNow()).TotalSeconds(); };
 
     Clock().Advance(TimeSpan::FromSeconds(-30));
-    EXPECT_EQ(secondsAhead(), 0);
+    EXPECT_NEAR(secondsAhead(), 30, 1);
     Clock().Advance(TimeSpan::FromSeconds(-90));
     EXPECT_NEAR(secondsAhead(), 120, 1);
     Step(20);
     EXPECT_NEAR(secondsAhead(), 120, 1) << "the online time goes on between answers";
     Clock().Advance(TimeSpan::FromHours(1));
-    EXPECT_EQ(secondsAhead(), 0);
+    EXPECT_NEAR(secondsAhead(), 120 - 3600, 1);
 
     backend->SetAnswerDelay(EBackendCall::GetTime, 1.0f);
     RegainFocus();
