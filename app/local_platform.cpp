@@ -28,7 +28,14 @@ LocalPlatform::LocalPlatform(Engine& engine, const GameSettings& settings, std::
       appEvents(engine),
       attribution(engine),
       notifications(engine.Files(), engine.DataFolder()),
-      socialSdk(engine) {}
+      socialSdk(engine) {
+    ads.SetFailsToLoad(!settings.adFill);
+    for (const std::string& call : settings.backendFailures) {
+        if (const std::optional<EBackendCall> failing = ParseEnum<EBackendCall>(call)) {
+            backend.SetFailing(*failing, true);
+        }
+    }
+}
 
 void LocalPlatform::AddPorts(ServiceCollection& services) {
     services.AddSingleton<IDevice>(device);

@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "app/local_platform.h"
 #include "engine/base/text.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/ui_probe.h"
+#include "game/services/app/resource_service.h"
 #include "tools/playtest/attentive_player.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/playtest_session.h"
@@ -148,6 +150,21 @@ Json Play(PlaytestSession& session, std::string_view arguments) {
     return answer;
 }
 
+// What a device could count of its own traffic.
+Json Requests(PlaytestSession& session) {
+    LocalPlatform& platform = session.Game().Platform();
+    Json backend = Json::object();
+    for (const EBackendCall call : EnumValues<EBackendCall>()) {
+        backend[std::string(EnumName(call))] = platform.backend.CallCount(call);
+    }
+    return {{"ad_loads",
+             {{"rewarded", platform.ads.LoadCount(EAdFormat::Rewarded)},
+              {"interstitial", platform.ads.LoadCount(EAdFormat::Interstitial)},
+              {"banner", platform.ads.LoadCount(EAdFormat::Banner)}}},
+            {"backend", backend},
+            {"festival_fetches", platform.backend.TitleDataCount(ResourceService::FESTIVAL_DATA_KEY)}};
+}
+
 void Wait(PlaytestSession& session, std::string_view seconds) {
     session.Wait(Seconds(seconds));
 }
@@ -212,14 +229,15 @@ struct Command {
 };
 
 constexpr Command COMMANDS[] = {
-    {"wait", "SECONDS", Do<Wait>},  {"render", "SECONDS", Do<Render>},
-    {"tap", "X Y | NAME", Do<Tap>}, {"press", "X Y", Do<Press>},
-    {"move", "X Y", Do<Move>},      {"release", "", Do<Release>},
-    {"back", "", Do<Back>},         {"type", "TEXT", Do<Type>},
-    {"away", "SECONDS", Do<Away>},  {"network", "on | off", Do<Network>},
-    {"shot", "FILE", Do<Shot>},     {"play", "SECONDS [ads]", Play},
-    {"state", "", Ask<State>},      {"targets", "", Ask<Targets>},
-    {"texts", "", Ask<Texts>},      {"stats", "", Ask<Stats>},
+    {"wait", "SECONDS", Do<Wait>},   {"render", "SECONDS", Do<Render>},
+    {"tap", "X Y | NAME", Do<Tap>},  {"press", "X Y", Do<Press>},
+    {"move", "X Y", Do<Move>},       {"release", "", Do<Release>},
+    {"back", "", Do<Back>},          {"type", "TEXT", Do<Type>},
+    {"away", "SECONDS", Do<Away>},   {"network", "on | off", Do<Network>},
+    {"shot", "FILE", Do<Shot>},      {"play", "SECONDS [ads]", Play},
+    {"state", "", Ask<State>},       {"targets", "", Ask<Targets>},
+    {"texts", "", Ask<Texts>},       {"stats", "", Ask<Stats>},
+    {"requests", "", Ask<Requests>},
 };
 
 Json Dispatch(PlaytestSession& session, std::string_view line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/json.h"
 #include "game/pellory.h"
@@ -35,6 +36,10 @@ struct GameSettings {
     std::string backendPath;
     AdUnitSettings adUnits;
     TimeSourceSettings timeSources;
+    /// For trying the game against a poor service: false makes every ad request come back without an ad.
+    bool adFill = true;
+    /// Calls of the local backend that fail as if the service were down, by name, such as "GetTitleData".
+    std::vector<std::string> backendFailures;
 
     /// Throws DataError for a malformed key.
     void Fields(Archive& archive);

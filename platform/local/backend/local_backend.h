@@ -38,6 +38,8 @@ public:
     void SetFailing(EBackendCall call, bool isFailing) { _endpoints[call].isFailing = isFailing; }
     void SetAnswerDelay(EBackendCall call, float seconds) { _endpoints[call].answerDelay = seconds; }
     int CallCount(EBackendCall call) { return _endpoints[call].callCount; }
+    /// The calls of GetTitleData that asked for the key.
+    int TitleDataCount(std::string_view key) const;
     BackendStore& Store() { return *_store; }
 
 private:
@@ -59,6 +61,7 @@ private:
     std::shared_ptr<BackendStore> _store;
     std::map<std::string, EventSchedule, std::less<>> _schedules;
     std::map<EBackendCall, Endpoint> _endpoints;
+    std::map<std::string, int, std::less<>> _titleDataCounts;
     Task<> _previousWork = CompletedTask();
     std::shared_future<void> _previousWorker;
     std::string _playerId;
