@@ -124,11 +124,13 @@ TEST_F(AdvertiseTest, WithNoFillOneLoadProbesAfterAPauseThatGrowsAndThatNoChurnS
     EXPECT_TRUE(Ads().IsAdAvailable()) << "the retry that fell due offline is made as the network returns";
 
     network.SetFailsToLoad(true);
+    const int beforeShowing = network.LoadCount();
     while (Ads().IsAdAvailable()) {
         ShowAd();
         Wait(3.5);
     }
-    EXPECT_GE(loadsIn(10, 1, [] {}), 2) << "a load that filled starts the pauses again from the shortest";
+    Wait(30);
+    EXPECT_GE(network.LoadCount() - beforeShowing, 4) << "a load that filled starts the pauses again from the shortest";
 
     Wait(600);
     network.SetFailsToLoad(false);

@@ -6,6 +6,8 @@
 
 #include "app/options.h"
 #include "game/services/abstraction/i_advertise_service.h"
+#include "game/services/abstraction/i_authentication_service.h"
+#include "game/services/abstraction/i_festival_service.h"
 #include "platform/local/backend/backend_store.h"
 #include "tests/support/hud_fixture.h"
 
@@ -104,6 +106,34 @@ TEST_F(RequestPacingTest, AfterAnHourWithoutFillATapForAnAdSaysSoAndTheFillRetur
     Tap("2xButton");
     Wait(0.5);
     EXPECT_TRUE(CanTap("AdCard/closeButton"));
+}
+
+TEST_F(RequestPacingTest, AFailingBackendIsAskedAtAPaceThatNoClockShortensUntilItAnswersAgain) {
+    expectsErrors = true;
+    // The calls made to fail, the count that the driver reports for them, and the most in an hour.
+    const std::vector<std::tuple<std::string_view, std::string_view, int, std::function<bool()>>> cases = {
+        {"LoginWithCustomId", "LoginWithCustomId", 15, [this] { return Get<IAuthenticationService>().IsAuthenticate(); }},
+        {"GetTitleData", "GetTitleData", 6, [this] { return Get<IFestivalService>().HasFestival(); }},
+    };
+    for (const auto& [call, counted, most, isServed] : cases) {
+        DataDir().Write("settings.json", fmt::format(R"({{"backend_failures": ["{}"]}})", call));
+        setup.settings = ReadSettings(DataDir().Path() / "settings.json");
+        Start();
+        const Log::Capture log;
+        for (int minute = 0; minute < 60; ++minute) {
+            Away(TimeSpan::FromHours(minute % 2 == 0 ? -1 : 1));
+            Wait(60);
+        }
+        const nlohmann::json requests = nlohmann::json::parse(Run("requests"));
+        EXPECT_LE(requests["backend"][std::string(counted)].get<int>(), most) << call;
+        EXPECT_GE(requests["backend"][std::string(counted)].get<int>(), 4) << call;
+        EXPECT_LE(Session().ErrorCount(), 1) << call << ": a failure is logged once";
+        ASSERT_FALSE(isServed()) << call;
+
+        Platform().backend.SetFailing(*ParseEnum<EBackendCall>(call), false);
+        WaitUntil(isServed, 3601);
+        Stop();
+    }
 }
 
 } // namespace

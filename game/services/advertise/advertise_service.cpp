@@ -121,6 +121,12 @@ int AdvertiseService::GetWatchedAdCount(int slotIndex) const {
 }
 
 void AdvertiseService::OnVideoLoaded() {
+    // After a pause one placement asked for them all; now that the network gives again, the others may ask too.
+    for (auto& place : _places) {
+        if (!place.IsAdAvailable()) {
+            _advertise.LoadVideoAd(&place);
+        }
+    }
     BroadcastEvent<EEventType::OnAdAvailable>(_event);
     AnalyticExtension::LoadAdSucessEvent(_analytic, REWARDED);
 }
