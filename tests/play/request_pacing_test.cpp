@@ -112,7 +112,8 @@ TEST_F(RequestPacingTest, AFailingBackendIsAskedAtAPaceThatNoClockShortensUntilI
     expectsErrors = true;
     // The calls made to fail, the count that the driver reports for them, and the most in an hour.
     const std::vector<std::tuple<std::string_view, std::string_view, int, std::function<bool()>>> cases = {
-        {"LoginWithCustomId", "LoginWithCustomId", 15, [this] { return Get<IAuthenticationService>().IsAuthenticate(); }},
+        {"LoginWithCustomId", "LoginWithCustomId", 15,
+         [this] { return Get<IAuthenticationService>().IsAuthenticate(); }},
         {"GetTitleData", "GetTitleData", 6, [this] { return Get<IFestivalService>().HasFestival(); }},
     };
     for (const auto& [call, counted, most, isServed] : cases) {

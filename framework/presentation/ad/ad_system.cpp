@@ -107,10 +107,6 @@ bool AdSystem::IsVideoLoadDue() const {
     return _rewarded.backOff.IsDue(SteadyNow());
 }
 
-bool AdSystem::IsInterstitialLoadDue() const {
-    return _interstitial.backOff.IsDue(SteadyNow());
-}
-
 void AdSystem::OnRewardedAdLoaded(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) {
     _onVideoAvailable(place);
     Loaded(_rewarded, place, std::move(rewardedAd));

@@ -51,7 +51,6 @@ public:
     void LoadInterstitialAd(IInterstitialAdPlace* place) override;
     EAdState ShowInterstitialAd(IInterstitialAdPlace* place) override;
     bool IsVideoLoadDue() const override;
-    bool IsInterstitialLoadDue() const override;
     Signal<>& OnNetworkReady() override { return _onNetworkReady; }
 
     void OnRewardedAdLoaded(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) override;

@@ -19,9 +19,8 @@ public:
     virtual void LoadVideoAd(IRewardedAdPlace* place) = 0;
     virtual void LoadInterstitialAd(IInterstitialAdPlace* place) = 0;
     virtual EAdState ShowInterstitialAd(IInterstitialAdPlace* place) = 0;
-    /// No load of that kind has failed since the last one that filled, or the pause after the failure is over.
+    /// No rewarded load has failed since the last one that filled, or the pause after the failure is over.
     virtual bool IsVideoLoadDue() const = 0;
-    virtual bool IsInterstitialLoadDue() const = 0;
     /// Raised once the network has been set up: the moment to ask for the ads that the game wants.
     virtual Signal<>& OnNetworkReady() = 0;
 };

@@ -123,7 +123,7 @@ int AdvertiseService::GetWatchedAdCount(int slotIndex) const {
 void AdvertiseService::OnVideoLoaded() {
     // After a pause one placement asked for them all; now that the network gives again, the others may ask too.
     for (auto& place : _places) {
-        if (!place.IsAdAvailable()) {
+        if (!place.IsAdAvailable() && !IsNoAds()) {
             _advertise.LoadVideoAd(&place);
         }
     }
