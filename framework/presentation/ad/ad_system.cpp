@@ -157,11 +157,17 @@ bool AdSystem::BeginRequest(Kind& kind, const void* place) const {
     if (!_engine.IsNetworkReachable() || !place || !kind.backOff.IsDue(SteadyNow())) {
         return false;
     }
-    // While the network has nothing to give, one request finds out for every placement of the kind.
-    if (kind.backOff.IsPausing() && HasPendingRequest(kind.table)) {
+    // While the network has nothing to give, one request finds out for every placement of the kind; one that has gone
+    // unanswered for longer than the longest pause is taken for lost.
+    const double now = SteadyNow();
+    if (kind.backOff.IsPausing() && HasPendingRequest(kind.table) && now < kind.requestedAt + LONGEST_RETRY_SECONDS) {
         return false;
     }
-    return kind.table.try_emplace(place).second;
+    if (!kind.table.try_emplace(place).second) {
+        return false;
+    }
+    kind.requestedAt = now;
+    return true;
 }
 
 void AdSystem::Loaded(Kind& kind, const void* place, std::shared_ptr<IAd> ad) {

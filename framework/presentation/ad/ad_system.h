@@ -66,6 +66,8 @@ private:
     struct Kind {
         AdTable table;
         BackOff backOff;
+        /// When the last request was made, on the steady clock.
+        double requestedAt = 0.0;
     };
 
     static std::shared_ptr<IAd> AvailableAd(const AdTable& table, const void* place);

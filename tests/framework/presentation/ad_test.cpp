@@ -133,10 +133,13 @@ TEST_F(AdSystemTest, AfterAFailedLoadOneRequestAtATimeTriesAgainOnceThePauseIsOv
 
     Step(8.1);
     ads.LoadVideoAd(&network.place);
-    ads.OnRewardedAdLoaded(ad, &network.place);
     ads.LoadVideoAd(&other);
-    EXPECT_EQ(network.requestCount, 6) << "a load that filled ends the pause";
-    EXPECT_TRUE(ads.IsVideoLoadDue());
+    EXPECT_EQ(network.requestCount, 5);
+    Step(120.1);
+    ads.LoadVideoAd(&other);
+    EXPECT_EQ(network.requestCount, 6) << "a request unanswered for so long is taken for lost";
+    ads.OnRewardedAdLoaded(ad, &network.place);
+    EXPECT_TRUE(ads.IsVideoLoadDue()) << "a load that filled ends the pause";
 }
 
 TEST_F(AdSystemTest, AnInterstitialShowsOfflineButIsNeverReplacedUnasked) {
