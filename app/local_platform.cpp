@@ -30,6 +30,12 @@ LocalPlatform::LocalPlatform(Engine& engine, const GameSettings& settings, std::
       notifications(engine.Files(), engine.DataFolder()),
       socialSdk(engine) {
     backend.SetDeviceClockAhead(TimeSpan::FromSeconds(settings.deviceClockAhead));
+    ads.SetFailsToLoad(!settings.adFill);
+    for (const std::string& call : settings.backendFailures) {
+        if (const std::optional<EBackendCall> failing = ParseEnum<EBackendCall>(call)) {
+            backend.SetFailing(*failing, true);
+        }
+    }
 }
 
 void LocalPlatform::AddPorts(ServiceCollection& services) {

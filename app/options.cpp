@@ -8,6 +8,7 @@
 #include "app/build_info.h"
 #include "engine/base/file_system.h"
 #include "engine/base/text.h"
+#include "platform/local/backend/local_backend.h"
 
 namespace Pellory {
 namespace {
@@ -73,6 +74,11 @@ GameSettings ReadSettings(const std::filesystem::path& file) {
         throw std::runtime_error("There is no settings file " + file.string());
     }
     FromJson(*text, settings, file.string());
+    for (const std::string& call : settings.backendFailures) {
+        if (!ParseEnum<EBackendCall>(call)) {
+            throw std::runtime_error(fmt::format("{}: backend_failures names no call \"{}\"", file.string(), call));
+        }
+    }
     if (!settings.backendPath.empty()) {
         settings.backendPath = file.parent_path() / settings.backendPath;
     }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/data/keys/time_keys.h"
 #include "game/services/abstraction/i_advertise_service.h"
 #include "game/services/abstraction/i_time_service.h"
@@ -73,69 +75,90 @@ TEST_F(AdvertiseTest, PlacementsRecoverFromFailuresToShowAndToLoad) {
     EXPECT_EQ(rewards, 1);
 }
 
-TEST_F(AdvertiseTest, WithNoFillLoadsAreRetriedAfterAPauseThatGrowsUntilTheNetworkReturns) {
-    const LocalAdNetwork& network = Platform().ads;
-    Platform().ads.SetFailsToLoad(true);
-    ShowAd();
-    Wait(3.5);
-    ASSERT_EQ(rewards, 1);
-    int loads = network.LoadCount();
-    Wait(600);
-    const int inTenMinutes = network.LoadCount() - loads;
-    // The placement that was shown, at once and then after 2, 4, 8 ... seconds, and every two minutes from 126 s on.
-    EXPECT_GE(inTenMinutes, 9);
-    EXPECT_LE(inTenMinutes, 11);
-
-    Platform().ads.SetFailsToLoad(false);
-    Run("network off");
-    Wait(1);
-    Run("network on");
-    Wait(0.5);
-    EXPECT_TRUE(Ads().IsAdAvailable()) << "the network is back: no waiting out the last pause";
-
-    Platform().ads.SetFailsToLoad(true);
-    ShowAd();
-    Wait(3.5);
-    loads = network.LoadCount();
-    Wait(10);
-    EXPECT_GE(network.LoadCount() - loads, 2) << "a success starts the pauses again from the shortest";
-
-    // The same with the network up all along, which would reset the pauses by itself.
-    Wait(600);
-    Platform().ads.SetFailsToLoad(false);
-    loads = network.LoadCount();
-    WaitUntil([&] { return network.LoadCount() > loads; }, 130);
-    Wait(0.1);
-    Platform().ads.SetFailsToLoad(true);
-    ShowAd();
-    Wait(3.5);
-    ASSERT_EQ(rewards, 3);
-    loads = network.LoadCount();
-    Wait(10);
-    EXPECT_GE(network.LoadCount() - loads, 2) << "a load starts the pauses again from the shortest";
-}
-
-TEST_F(AdvertiseTest, WithNoFillAnywhereEveryAskWaitsOutThePause) {
+TEST_F(AdvertiseTest, WithNoFillOneLoadProbesAfterAPauseThatGrowsAndThatNoChurnShortens) {
     Stop();
     Launch();
-    Platform().ads.SetFailsToLoad(true);
+    LocalAdNetwork& network = Platform().ads;
+    network.SetFailsToLoad(true);
     AwaitStart();
     ASSERT_TRUE(IsOpen("MainMenuScreen")) << "its boost button asks for an ad while none is loaded";
-    const int first = Platform().ads.LoadCount();
-    Wait(600);
-    const int inTenMinutes = Platform().ads.LoadCount() - first;
-    Wait(3000);
-    const int inTheNextFifty = Platform().ads.LoadCount() - first - inTenMinutes;
-    // The three placements together, after 2, 4, 8 ... seconds, and every two minutes from 126 s on.
-    EXPECT_GE(inTenMinutes, 3 * 7);
-    EXPECT_LE(inTenMinutes, 3 * 10);
-    EXPECT_GE(inTheNextFifty, 3 * 24);
-    EXPECT_LE(inTheNextFifty, 3 * 26);
+    const auto loadsIn = [&](double seconds, double cycleSeconds, const std::function<void()>& churn) {
+        const int before = network.LoadCount();
+        for (double played = 0; played < seconds; played += cycleSeconds) {
+            churn();
+            Wait(cycleSeconds);
+        }
+        return network.LoadCount() - before;
+    };
+    // The three placements at the start, then one for them all after 2, 4, 8 ... seconds, and every two minutes from
+    // 126 s on.
+    const int inTenMinutes = loadsIn(600, 1, [] {});
+    EXPECT_GE(inTenMinutes, 6 + 2);
+    EXPECT_LE(inTenMinutes, 6 + 4);
 
-    const int beforeComingBack = Platform().ads.LoadCount();
-    Away(TimeSpan::FromHours(1));
+    bool isBack = false;
+    const std::vector<std::tuple<std::string_view, double, std::function<void()>>> churns = {
+        {"no churn", 1, [] {}},
+        {"a return every 2 s", 2, [&] { Away(TimeSpan()); }},
+        {"a network drop a minute", 60, [&] { Run("network off"), Wait(5), Run("network on"); }},
+        {"the network flapping every frame", 1.0 / 60, [&] { Run(isBack ? "network on" : "network off"); }},
+        {"a screen asking every second", 1, [&] { Ads().RequestAd(); }},
+        {"the clock set back and forward", 30, [&] { Away(TimeSpan::FromHours(isBack ? -1 : 1)); }},
+        {"minimised for an hour", 300, [&] { Away(TimeSpan::FromHours(1)); }},
+    };
+    for (const auto& [churn, cycleSeconds, act] : churns) {
+        const int loads = loadsIn(600, cycleSeconds, [&] {
+            isBack = !isBack;
+            act();
+        });
+        EXPECT_GE(loads, 4) << churn;
+        EXPECT_LE(loads, 6) << churn;
+        Run("network on");
+    }
+
+    Run("network off");
+    Wait(130);
+    network.SetFailsToLoad(false);
+    Run("network on");
     Wait(0.5);
-    EXPECT_EQ(Platform().ads.LoadCount() - beforeComingBack, 3) << "coming back asks at once, and once";
+    EXPECT_TRUE(Ads().IsAdAvailable()) << "the retry that fell due offline is made as the network returns";
+
+    network.SetFailsToLoad(true);
+    const int beforeShowing = network.LoadCount();
+    while (Ads().IsAdAvailable()) {
+        ShowAd();
+        Wait(3.5);
+    }
+    Wait(30);
+    EXPECT_GE(network.LoadCount() - beforeShowing, 4) << "a load that filled starts the pauses again from the shortest";
+
+    Wait(600);
+    network.SetFailsToLoad(false);
+    WaitUntil([&] { return Ads().IsAdAvailable(); }, 121);
+}
+
+TEST_F(AdvertiseTest, NoAdIsLoadedThatCouldNotBeShown) {
+    const auto loadsAfter = [this](const std::function<void()>& act) {
+        const int before = Platform().ads.LoadCount();
+        act();
+        Wait(1);
+        return Platform().ads.LoadCount() - before;
+    };
+    DataDir().Write("remote_config.json", R"({"IsShowInterstitialAdEnable": 0})");
+    Restart();
+    EXPECT_EQ(loadsAfter([this] { Ads().LoadInterstitialAd(); }), 0) << "interstitials are off";
+    DataDir().Write("remote_config.json", R"({"IsShowInterstitialAdEnable": 1, "focus_on_progression": 1})");
+    Restart();
+    EXPECT_EQ(loadsAfter([this] { Ads().LoadInterstitialAd(); }), 0) << "progression comes first";
+    DataDir().Write("remote_config.json", R"({"IsShowInterstitialAdEnable": 1})");
+    Restart();
+    EXPECT_EQ(loadsAfter([this] { Ads().LoadInterstitialAd(); }), 1);
+
+    Ads().SetNoAds();
+    Restart();
+    EXPECT_EQ(Platform().ads.LoadCount(), 0) << "not at the start";
+    EXPECT_EQ(loadsAfter([this] { Away(TimeSpan::FromMinutes(1)); }), 0) << "nor on coming back";
+    EXPECT_EQ(loadsAfter([this] { Ads().RequestAd(), Ads().LoadInterstitialAd(); }), 0);
 }
 
 TEST_F(AdvertiseTest, WithoutAdsTheRewardIsFreeForGood) {

@@ -93,7 +93,7 @@ TEST_F(FestivalServicesTest, ThePodiumShowsWhatEachPlaceIsPaid) {
     }
 }
 
-TEST_F(FestivalServicesTest, WithNoFestivalHeldTheBackendIsAskedAgainOnComingBack) {
+TEST_F(FestivalServicesTest, WithNoFestivalHeldTheNextIsFoundAtTheNextAskAndComingBackAsksNoSooner) {
     BackendStore& store = Platform().backend.Store();
     const auto serve = [&](const std::string& id, TimeSpan endsIn) {
         const DateTime start = GetEngine().Clock().UtcNow() - TimeSpan::FromHours(1);
@@ -111,13 +111,17 @@ TEST_F(FestivalServicesTest, WithNoFestivalHeldTheBackendIsAskedAgainOnComingBac
     };
 
     serve("over", TimeSpan::FromMinutes(-5));
-    comeBack();
+    Wait(300);
     EXPECT_FALSE(Festival().HasFestival());
 
+    // What the backend said a moment ago it says again: coming back asks nothing sooner, and the next ask finds it.
     serve("next", TimeSpan::FromDays(1));
-    Wait(10);
-    EXPECT_FALSE(Festival().HasFestival());
-    comeBack();
+    const int fetchesBefore = fetches();
+    for (int visit = 0; visit < 100; ++visit) {
+        comeBack();
+    }
+    EXPECT_LE(fetches() - fetchesBefore, 1);
+    WaitUntil([&] { return Festival().HasFestival(); }, 300);
     EXPECT_EQ(Festival().CurrentFestivalId(), "next");
 
     const int fetchesWhileHeld = fetches();
@@ -138,7 +142,8 @@ TEST_F(FestivalServicesTest, WithNoFestivalToHoldTheBackendIsAskedAtAPaceWhateve
         (start - TimeSpan::FromHours(2)).Pack());
     constexpr std::string_view unreadable = "{not a festival";
     // How far the device's clock is set once the server's is known, and the least and most asked in the time after:
-    // every 300 s after a good answer, after a pause that doubles after a bad one. Each bad answer logs one error.
+    // every 300 s after a good answer, after a pause that doubles after a bad one. A bad answer logs one error, and the
+    // same again none.
     const std::vector<std::tuple<std::string_view, TimeSpan, TimeSpan, int, int>> cases = {
         {over, TimeSpan::FromHours(-1), TimeSpan::FromMinutes(10), 1, 2},
         {over, TimeSpan::FromHours(1), TimeSpan::FromMinutes(10), 1, 2},
@@ -159,7 +164,8 @@ TEST_F(FestivalServicesTest, WithNoFestivalToHoldTheBackendIsAskedAtAPaceWhateve
         const int asked = Platform().backend.CallCount(EBackendCall::GetTitleData) - fetches;
         EXPECT_GE(asked, leastFetches) << definition << " " << clockSet.TotalHours();
         EXPECT_LE(asked, mostFetches) << definition << " " << clockSet.TotalHours();
-        EXPECT_EQ(Session().ErrorCount() - errors, definition == unreadable ? asked : 0);
+        EXPECT_LE(Session().ErrorCount() - errors, definition == unreadable ? 1 : 0);
+        EXPECT_EQ(Session().ErrorCount(), definition == unreadable ? 1 : 0);
         EXPECT_FALSE(Festival().HasFestival());
         Restart();
     }

@@ -146,6 +146,16 @@ protected:
         return names;
     }
 
+    /// The player's cups as the backend has them.
+    int OnBoard(const std::string& leaderboardId) const {
+        for (const LeaderboardRow& row : Backend().Store().RowsAround(leaderboardId, Board().UserId(), 1)) {
+            if (row.playerId == Board().UserId()) {
+                return row.value;
+            }
+        }
+        return 0;
+    }
+
     int HeroCards() const { return Get<IHeroService>().GetCartCount(HERO); }
     IFestivalService& Festival() const { return Get<IFestivalService>(); }
     ILeaderboardService& Board() const { return Get<ILeaderboardService>(); }
@@ -331,14 +341,6 @@ TEST_F(FestivalTest, ARunLeftOpenForWeeksOffersEachWeeksFestival) {
 TEST_F(FestivalTest, TheBoardHoldsEveryCupEarnedHoweverTheVisitEnds) {
     expectsErrors = true;
     ReachSecondRestaurant();
-    const auto onBoard = [&](const std::string& leaderboardId) {
-        for (const LeaderboardRow& row : Backend().Store().RowsAround(leaderboardId, Board().UserId(), 1)) {
-            if (row.playerId == Board().UserId()) {
-                return row.value;
-            }
-        }
-        return 0;
-    };
     const auto leave = [&] { Tap("backToMainLevelButton"); };
     const std::vector<std::pair<std::string, std::function<void()>>> endings = {
         {"focus lost", [&] { Away(TimeSpan::FromSeconds(10)); }},
@@ -367,8 +369,33 @@ TEST_F(FestivalTest, TheBoardHoldsEveryCupEarnedHoweverTheVisitEnds) {
         const std::string leaderboardId = Festival().CurrentLeaderboardId();
         end();
         Wait(2);
-        EXPECT_EQ(onBoard(leaderboardId), cups) << ending;
+        EXPECT_EQ(OnBoard(leaderboardId), cups) << ending;
     }
+}
+
+TEST_F(FestivalTest, CupsTheBoardRefusesAreSentAgainAtAPaceAndAllArriveOnceItAnswers) {
+    expectsErrors = true;
+    ReachSecondRestaurant();
+    Join();
+    const std::string leaderboardId = Festival().CurrentLeaderboardId();
+    const auto earnFor = [&](double seconds) {
+        // Two dishes a second, as a busy farm sells them.
+        for (double played = 0; played < seconds; played += 0.5) {
+            Board().SubmitScore(1, false);
+            Wait(0.5);
+        }
+    };
+    Backend().SetFailing(EBackendCall::UpdatePlayerStatistic, true);
+    const int sentBefore = Backend().CallCount(EBackendCall::UpdatePlayerStatistic);
+    earnFor(600);
+    // After 2, 4, 8 ... seconds, and every two minutes from 126 s on.
+    EXPECT_LE(Backend().CallCount(EBackendCall::UpdatePlayerStatistic) - sentBefore, 12);
+    EXPECT_LE(Session().ErrorCount(), 1) << "the refusal is logged once";
+
+    Backend().SetFailing(EBackendCall::UpdatePlayerStatistic, false);
+    earnFor(121);
+    Wait(2);
+    EXPECT_EQ(OnBoard(leaderboardId), Board().UserSavedScore());
 }
 
 TEST_F(FestivalTest, APlayerWhoChoseNoNameHasOneDefaultEverywhere) {

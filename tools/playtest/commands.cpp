@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/ui_probe.h"
+#include "game/services/app/resource_service.h"
 #include "tools/playtest/attentive_player.h"
 #include "tools/playtest/game_state.h"
 #include "tools/playtest/playtest_session.h"
@@ -149,6 +150,21 @@ Json Play(PlaytestSession& session, std::string_view arguments) {
     return answer;
 }
 
+// What a device could count of its own traffic.
+Json Requests(PlaytestSession& session) {
+    LocalPlatform& platform = session.Game().Platform();
+    Json backend = Json::object();
+    for (const EBackendCall call : EnumValues<EBackendCall>()) {
+        backend[std::string(EnumName(call))] = platform.backend.CallCount(call);
+    }
+    return {{"ad_loads",
+             {{"rewarded", platform.ads.LoadCount(EAdFormat::Rewarded)},
+              {"interstitial", platform.ads.LoadCount(EAdFormat::Interstitial)},
+              {"banner", platform.ads.LoadCount(EAdFormat::Banner)}}},
+            {"backend", backend},
+            {"festival_fetches", platform.backend.TitleDataCount(ResourceService::FESTIVAL_DATA_KEY)}};
+}
+
 void Wait(PlaytestSession& session, std::string_view seconds) {
     session.Wait(Seconds(seconds));
 }
@@ -238,6 +254,7 @@ constexpr Command COMMANDS[] = {
     {"targets", "", Ask<Targets>},
     {"texts", "", Ask<Texts>},
     {"stats", "", Ask<Stats>},
+    {"requests", "", Ask<Requests>},
 };
 
 Json Dispatch(PlaytestSession& session, std::string_view line) {

@@ -9,6 +9,10 @@ namespace Orvane::inline AdDomain {
 namespace {
 
 constexpr float SETUP_DELAY_SECONDS = 0.2f;
+/// With nothing to fill, asking again at once would ask on every frame; after two minutes the player would wait too
+/// long for an ad that has come back.
+constexpr double FIRST_RETRY_SECONDS = 2.0;
+constexpr double LONGEST_RETRY_SECONDS = 120.0;
 
 } // namespace
 
@@ -20,7 +24,9 @@ AdSystem::AdSystem(const IAdvertiseConfig& adConfig, IAdBannerHandler* bannerHan
       _videoHandler(adVideoHandler),
       _nativeBannerHandler(adNativeBannerHandler),
       _interstitialHandler(adInterstitialHandler),
-      _engine(engine) {}
+      _engine(engine),
+      _interstitial{{}, {FIRST_RETRY_SECONDS, LONGEST_RETRY_SECONDS}},
+      _rewarded{{}, {FIRST_RETRY_SECONDS, LONGEST_RETRY_SECONDS}} {}
 
 Task<> AdSystem::WaitForLoading() {
     if (!_adConfig.DefaultVideoAdPlace()) {
@@ -31,36 +37,36 @@ Task<> AdSystem::WaitForLoading() {
     }
     if (_videoHandler) {
         co_await _engine.Delay(SETUP_DELAY_SECONDS);
-        _videoHandler->Setup({this, [this] { LoadVideoAd(nullptr); }});
+        _videoHandler->Setup({this, [this] { _onNetworkReady(); }});
     }
 }
 
 bool AdSystem::IsVideoAdExist(IRewardedAdPlace* place) const {
-    return AvailableAd(_rewardedTable, OrDefault(place)) != nullptr;
+    return AvailableAd(_rewarded.table, OrDefault(place)) != nullptr;
 }
 
 bool AdSystem::IsInterstitialExist(IInterstitialAdPlace* place) const {
-    return AvailableAd(_interstitialTable, OrDefault(place)) != nullptr;
+    return AvailableAd(_interstitial.table, OrDefault(place)) != nullptr;
 }
 
 bool AdSystem::IsAnyVideoAdExist() const {
-    return HasAvailableAd(_rewardedTable);
+    return HasAvailableAd(_rewarded.table);
 }
 
 bool AdSystem::IsAnyInterstitialExist() const {
-    return HasAvailableAd(_interstitialTable);
+    return HasAvailableAd(_interstitial.table);
 }
 
 void AdSystem::LoadVideoAd(IRewardedAdPlace* place) {
     place = OrDefault(place);
-    if (BeginRequest(_rewardedTable, place) && _videoHandler) {
+    if (_videoHandler && BeginRequest(_rewarded, place)) {
         _videoHandler->LoadVideoAd(*place, *this);
     }
 }
 
 void AdSystem::LoadInterstitialAd(IInterstitialAdPlace* place) {
     place = OrDefault(place);
-    if (BeginRequest(_interstitialTable, place) && _interstitialHandler) {
+    if (_interstitialHandler && BeginRequest(_interstitial, place)) {
         _interstitialHandler->LoadInterstitialAd(*place, *this);
     }
 }
@@ -74,7 +80,7 @@ EAdState AdSystem::ShowVideoAd(IRewardedAdPlace* place) {
     if (!place) {
         return EAdState::None;
     }
-    const std::shared_ptr<IAd> ad = AvailableAd(_rewardedTable, place);
+    const std::shared_ptr<IAd> ad = AvailableAd(_rewarded.table, place);
     if (!ad) {
         return EAdState::NotRequest;
     }
@@ -93,33 +99,37 @@ EAdState AdSystem::ShowInterstitialAd(IInterstitialAdPlace* place) {
     if (!place) {
         return EAdState::None;
     }
-    const std::shared_ptr<IAd> ad = AvailableAd(_interstitialTable, place);
+    const std::shared_ptr<IAd> ad = AvailableAd(_interstitial.table, place);
     return ad ? ad->Show() : EAdState::NotRequest;
+}
+
+bool AdSystem::IsVideoLoadDue() const {
+    return _rewarded.backOff.IsDue(SteadyNow());
 }
 
 void AdSystem::OnRewardedAdLoaded(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) {
     _onVideoAvailable(place);
-    _rewardedTable[place] = std::move(rewardedAd);
+    Loaded(_rewarded, place, std::move(rewardedAd));
 }
 
 void AdSystem::OnRewardedAdFailed(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) {
-    Release(_rewardedTable, place, std::move(rewardedAd));
+    Failed(_rewarded, place, std::move(rewardedAd));
 }
 
 void AdSystem::OnRewardedAdClosed(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) {
-    Release(_rewardedTable, place, std::move(rewardedAd));
+    Release(_rewarded.table, place, std::move(rewardedAd));
 }
 
 void AdSystem::OnInterstitialAdLoaded(std::shared_ptr<IInterstitialAd> interstitialAd, IInterstitialAdPlace* place) {
-    _interstitialTable[place] = std::move(interstitialAd);
+    Loaded(_interstitial, place, std::move(interstitialAd));
 }
 
 void AdSystem::OnInterstitialAdFailed(std::shared_ptr<IInterstitialAd> interstitialAd, IInterstitialAdPlace* place) {
-    Release(_interstitialTable, place, std::move(interstitialAd));
+    Failed(_interstitial, place, std::move(interstitialAd));
 }
 
 void AdSystem::OnInterstitialAdClosed(std::shared_ptr<IInterstitialAd> interstitialAd, IInterstitialAdPlace* place) {
-    Release(_interstitialTable, place, std::move(interstitialAd));
+    Release(_interstitial.table, place, std::move(interstitialAd));
 }
 
 std::shared_ptr<IAd> AdSystem::AvailableAd(const AdTable& table, const void* place) {
@@ -131,6 +141,10 @@ bool AdSystem::HasAvailableAd(const AdTable& table) {
     return std::ranges::any_of(table, [](const auto& entry) { return entry.second && entry.second->IsAvailable(); });
 }
 
+bool AdSystem::HasPendingRequest(const AdTable& table) {
+    return std::ranges::any_of(table, [](const auto& entry) { return !entry.second; });
+}
+
 IRewardedAdPlace* AdSystem::OrDefault(IRewardedAdPlace* place) const {
     return place ? place : _adConfig.DefaultVideoAdPlace();
 }
@@ -139,8 +153,34 @@ IInterstitialAdPlace* AdSystem::OrDefault(IInterstitialAdPlace* place) const {
     return place ? place : _adConfig.DefaultInterstitialPlace();
 }
 
-bool AdSystem::BeginRequest(AdTable& table, const void* place) const {
-    return _engine.IsNetworkReachable() && place && table.try_emplace(place).second;
+bool AdSystem::BeginRequest(Kind& kind, const void* place) const {
+    if (!_engine.IsNetworkReachable() || !place || !kind.backOff.IsDue(SteadyNow())) {
+        return false;
+    }
+    // While the network has nothing to give, one request finds out for every placement of the kind; one that has gone
+    // unanswered for longer than the longest pause is taken for lost.
+    const double now = SteadyNow();
+    if (kind.backOff.IsPausing() && HasPendingRequest(kind.table) && now < kind.requestedAt + LONGEST_RETRY_SECONDS) {
+        return false;
+    }
+    if (!kind.table.try_emplace(place).second) {
+        return false;
+    }
+    kind.requestedAt = now;
+    return true;
+}
+
+void AdSystem::Loaded(Kind& kind, const void* place, std::shared_ptr<IAd> ad) {
+    kind.backOff.Succeeded();
+    kind.table[place] = std::move(ad);
+}
+
+void AdSystem::Failed(Kind& kind, const void* place, std::shared_ptr<IAd> ad) {
+    // An ad that failed to show says nothing of whether the network has another.
+    if (const auto found = kind.table.find(place); found != kind.table.end() && !found->second) {
+        kind.backOff.Failed(SteadyNow());
+    }
+    Release(kind.table, place, std::move(ad));
 }
 
 void AdSystem::Release(AdTable& table, const void* place, std::shared_ptr<IAd> ad) {
@@ -150,6 +190,10 @@ void AdSystem::Release(AdTable& table, const void* place, std::shared_ptr<IAd> a
         // The ad is still inside the call that brought us here; the empty call only keeps it alive.
         _engine.Post({this, [ad] {}});
     }
+}
+
+double AdSystem::SteadyNow() const {
+    return _engine.Time().unscaledElapsed;
 }
 
 void AdSystem::StartCheckVideo(float seconds, IRewardedAdPlace* place) {

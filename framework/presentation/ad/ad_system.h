@@ -6,6 +6,7 @@
 #include "engine/base/routine.h"
 #include "engine/base/signal.h"
 #include "framework/core/injection/needs.h"
+#include "framework/core/task/back_off.h"
 #include "framework/presentation/ad/i_ad_banner_handler.h"
 #include "framework/presentation/ad/i_ad_interstitial_handler.h"
 #include "framework/presentation/ad/i_ad_video_handler.h"
@@ -18,7 +19,9 @@ class Engine;
 
 namespace Orvane::inline AdDomain {
 
-/// Decides when a placement may ask for an ad, and holds that ad until it has failed or been closed.
+/// Decides when a placement may ask for an ad, and holds that ad until it has failed or been closed. The placements of
+/// one kind share one unit of the network, so its failures pace them all alike: after a load that failed, one request
+/// at a time tries again, once the pause is over.
 class AdSystem final : public IAdvertise,
                        public IInterstitialEventListener,
                        public IRewardedEventListener,
@@ -30,7 +33,8 @@ public:
              IAdNativeBannerHandler* adNativeBannerHandler, IAdInterstitialHandler* adInterstitialHandler,
              Engine& engine);
 
-    /// Starts the network's set-up but does not wait for it.
+    /// Starts the network's set-up but does not wait for it. Loads nothing by itself: the game knows whether an ad is
+    /// wanted at all.
     Task<> WaitForLoading();
 
     /// Raised just before the loaded ad is stored.
@@ -46,6 +50,8 @@ public:
     void LoadVideoAd(IRewardedAdPlace* place) override;
     void LoadInterstitialAd(IInterstitialAdPlace* place) override;
     EAdState ShowInterstitialAd(IInterstitialAdPlace* place) override;
+    bool IsVideoLoadDue() const override;
+    Signal<>& OnNetworkReady() override { return _onNetworkReady; }
 
     void OnRewardedAdLoaded(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) override;
     void OnRewardedAdFailed(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) override;
@@ -57,15 +63,25 @@ public:
 private:
     /// By placement. An entry without an ad stands for a request that has not been answered.
     using AdTable = std::unordered_map<const void*, std::shared_ptr<IAd>>;
+    struct Kind {
+        AdTable table;
+        BackOff backOff;
+        /// When the last request was made, on the steady clock.
+        double requestedAt = 0.0;
+    };
 
     static std::shared_ptr<IAd> AvailableAd(const AdTable& table, const void* place);
     static bool HasAvailableAd(const AdTable& table);
+    static bool HasPendingRequest(const AdTable& table);
 
     IRewardedAdPlace* OrDefault(IRewardedAdPlace* place) const;
     IInterstitialAdPlace* OrDefault(IInterstitialAdPlace* place) const;
     /// False when the placement may not ask for an ad now.
-    bool BeginRequest(AdTable& table, const void* place) const;
+    bool BeginRequest(Kind& kind, const void* place) const;
+    void Loaded(Kind& kind, const void* place, std::shared_ptr<IAd> ad);
+    void Failed(Kind& kind, const void* place, std::shared_ptr<IAd> ad);
     void Release(AdTable& table, const void* place, std::shared_ptr<IAd> ad);
+    double SteadyNow() const;
     void StartCheckVideo(float seconds, IRewardedAdPlace* place);
     Routine CheckVideo(float seconds, IRewardedAdPlace* place);
 
@@ -75,10 +91,11 @@ private:
     IAdNativeBannerHandler* _nativeBannerHandler;
     IAdInterstitialHandler* _interstitialHandler;
     Engine& _engine;
-    AdTable _interstitialTable;
-    AdTable _rewardedTable;
+    Kind _interstitial;
+    Kind _rewarded;
     Signal<IRewardedAdPlace*> _onVideoAvailable;
     Signal<EAdState> _onVideoUnavailable;
+    Signal<> _onNetworkReady;
 };
 
 } // namespace Orvane::inline AdDomain

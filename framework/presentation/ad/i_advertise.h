@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/signal.h"
 #include "framework/presentation/ad/i_interstitial_ad_place.h"
 #include "framework/presentation/ad/i_rewarded_ad_place.h"
 
@@ -13,10 +14,15 @@ public:
     virtual bool IsAnyVideoAdExist() const = 0;
     virtual bool IsAnyInterstitialExist() const = 0;
     virtual EAdState ShowVideoAd(IRewardedAdPlace* place) = 0;
-    /// Does nothing offline, or while the placement has an ad or is waiting for one.
+    /// Does nothing offline, while the placement has an ad or is waiting for one, during the pause after a failed load,
+    /// and after one while another request of the same kind is still unanswered.
     virtual void LoadVideoAd(IRewardedAdPlace* place) = 0;
     virtual void LoadInterstitialAd(IInterstitialAdPlace* place) = 0;
     virtual EAdState ShowInterstitialAd(IInterstitialAdPlace* place) = 0;
+    /// No rewarded load has failed since the last one that filled, or the pause after the failure is over.
+    virtual bool IsVideoLoadDue() const = 0;
+    /// Raised once the network has been set up: the moment to ask for the ads that the game wants.
+    virtual Signal<>& OnNetworkReady() = 0;
 };
 
 } // namespace Orvane::inline AdDomain

@@ -25,6 +25,8 @@ void GameSettings::Fields(Archive& archive) {
     archive("ad_units", adUnits);
     archive("time_sources", timeSources);
     archive("device_clock_ahead", deviceClockAhead);
+    archive("ad_fill", adFill);
+    archive("backend_failures", backendFailures);
 
     const bool isKeyValid =
         saveKey.size() == SAVE_KEY_DIGITS && saveKey.find_first_not_of("0123456789abcdefABCDEF") == saveKey.npos;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/json.h"
 #include "game/pellory.h"
@@ -37,6 +38,10 @@ struct GameSettings {
     TimeSourceSettings timeSources;
     /// How far the device's clock runs ahead of the local backend's, in seconds; negative when it runs behind.
     double deviceClockAhead = 0;
+    /// For trying the game against a poor service: false makes every ad request come back without an ad.
+    bool adFill = true;
+    /// Calls of the local backend that fail as if the service were down, by name, such as "GetTitleData".
+    std::vector<std::string> backendFailures;
 
     /// Throws DataError for a malformed key.
     void Fields(Archive& archive);

@@ -1,7 +1,5 @@
 #include "game/scene/festival_flow/festival_states.h"
 
-#include <algorithm>
-
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "framework/presentation/analytic/analytic_extension.h"
@@ -24,17 +22,14 @@
 namespace Pellory {
 namespace {
 
-constexpr TimeSpan FETCH_FESTIVAL_INTERVAL = TimeSpan::FromSeconds(300);
+constexpr double FETCH_FESTIVAL_INTERVAL_SECONDS = 300.0;
 /// An answer that could not be used is likely to be the same again: each one in a row doubles the pause, up to this.
-constexpr TimeSpan LONGEST_RETRY_PAUSE = TimeSpan::FromHours(1);
+constexpr double LONGEST_RETRY_PAUSE_SECONDS = 3600.0;
 
 } // namespace
 
 FestivalIdleState::FestivalIdleState(const FestivalFlowServices& services)
-    : FestivalFlowState(services), _targetTime(DateTime::MinValue()), _retryPause(FETCH_FESTIVAL_INTERVAL) {
-    ListenToEvent<EEventType::OnApplicationStateChange>(*services.event,
-                                                        {this, &FestivalIdleState::OnApplicationStateChange});
-}
+    : FestivalFlowState(services), _retries(FETCH_FESTIVAL_INTERVAL_SECONDS, LONGEST_RETRY_PAUSE_SECONDS) {}
 
 void FestivalIdleState::OnStateUpdate() {
     if (!_services.authentication->IsAuthenticate() || !_services.gameClock->HasRemoteTime()) {
@@ -49,8 +44,11 @@ void FestivalIdleState::OnStateUpdate() {
             festival.ClearFestivalLevelData();
         }
     }
-    // Offline the answer is known; the first frame back online asks, if it is due.
-    if (!_isFetching && _targetTime < _services.gameClock->UtcNow() && _services.app->IsInternetAvailable()) {
+    // Offline the answer is known; the first frame back online asks, if it is due. Coming back to the game asks nothing
+    // sooner: what the backend said a minute ago it says again.
+    const double steadyNow = SteadyNow();
+    if (!_isFetching && _heldUntil < _services.gameClock->UtcNow() && steadyNow >= _nextAskAt &&
+        _retries.IsDue(steadyNow) && _services.app->IsInternetAvailable()) {
         _isFetching = true;
         _services.resources->FetchFestivalData({this, &FestivalIdleState::ReceiveFestivalData});
     }
@@ -58,17 +56,15 @@ void FestivalIdleState::OnStateUpdate() {
 
 void FestivalIdleState::ReceiveFestivalData(const FestivalSessionData& session, EResourceFetchState state) {
     _isFetching = false;
-    // Every deadline here is on the game clock, which the festival's dates are compared with: once the device runs
-    // behind the server, a deadline on the device's clock would always be past.
     const DateTime now = _services.gameClock->UtcNow();
-    if (state != EResourceFetchState::Success || !_services.gameClock->IsTimeValid()) {
-        _targetTime = now + _retryPause;
-        if (state != EResourceFetchState::NoInternet) {
-            _retryPause = std::min(TimeSpan::FromSeconds(_retryPause.TotalSeconds() * 2), LONGEST_RETRY_PAUSE);
-        }
+    if (state == EResourceFetchState::NoInternet) {
         return;
     }
-    _retryPause = FETCH_FESTIVAL_INTERVAL;
+    if (state != EResourceFetchState::Success || !_services.gameClock->IsTimeValid()) {
+        _retries.Failed(SteadyNow());
+        return;
+    }
+    _retries.Succeeded();
     IFestivalService& festival = *_services.festival;
     if (session.id != festival.EndFestivalId() && session.endDate > now && CanOverrideRunningFestivalData(session)) {
         Log::Info("set festival data");
@@ -78,15 +74,16 @@ void FestivalIdleState::ReceiveFestivalData(const FestivalSessionData& session, 
         }
     }
     // The held festival is not fetched again; once it has ended the backend announces the next. A backend that still
-    // serves an ended one, or none, is asked again later, and at once when the player comes back.
-    _targetTime =
-        festival.HasFestival() && festival.EndDate() > now ? festival.EndDate() : now + FETCH_FESTIVAL_INTERVAL;
+    // serves an ended one, or none, is asked again later.
+    if (festival.HasFestival() && festival.EndDate() > now) {
+        _heldUntil = festival.EndDate();
+    } else {
+        _nextAskAt = SteadyNow() + FETCH_FESTIVAL_INTERVAL_SECONDS;
+    }
 }
 
-void FestivalIdleState::OnApplicationStateChange(bool hasFocus) {
-    if (hasFocus && !_services.festival->HasFestival()) {
-        _targetTime = DateTime::MinValue();
-    }
+double FestivalIdleState::SteadyNow() const {
+    return _services.engine->Time().unscaledElapsed;
 }
 
 bool FestivalIdleState::CanOverrideRunningFestivalData(const FestivalSessionData& session) const {

@@ -2,6 +2,7 @@
 
 #include "engine/base/date_time.h"
 #include "framework/core/state_machine/i_state.h"
+#include "framework/core/task/back_off.h"
 #include "game/scene/festival_flow/festival_flow_services.h"
 #include "game/services/abstraction/e_resource_fetch_state.h"
 
@@ -32,12 +33,14 @@ public:
 private:
     void ReceiveFestivalData(const FestivalSessionData& session, EResourceFetchState state);
     bool CanOverrideRunningFestivalData(const FestivalSessionData& session) const;
-    void OnApplicationStateChange(bool hasFocus);
+    double SteadyNow() const;
 
-    /// No fetch is made before this, on the game clock. A good answer serves until the festival it gave has ended.
-    DateTime _targetTime;
-    /// Before asking again after an answer that could not be used.
-    TimeSpan _retryPause;
+    /// A good answer serves until the festival it gave has ended, on the game clock that its dates are compared with.
+    DateTime _heldUntil = DateTime::MinValue();
+    /// The other waits are on the steady clock, which the player cannot move: after an answer that could not be used,
+    /// and after one that brought nothing to hold.
+    BackOff _retries;
+    double _nextAskAt = 0.0;
     bool _isFetching = false;
 };
 

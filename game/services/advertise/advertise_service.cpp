@@ -39,6 +39,7 @@ AdvertiseService::AdvertiseService(Engine& engine, IEvent& event, IUpdateTask& u
 
 void AdvertiseService::Initialization() {
     ListenToEvent<EEventType::OnApplicationStateChange>(_event, {this, &AdvertiseService::OnApplicationStateChange});
+    _advertise.OnNetworkReady().Add({this, &AdvertiseService::RequestAd});
 }
 
 IRewardedAdPlace* AdvertiseService::RewardedAdPlace() {
@@ -81,8 +82,15 @@ void AdvertiseService::ShowAd(Action<bool> onDone, std::string_view placement) {
 }
 
 void AdvertiseService::RequestAd() {
-    if (!IsNoAds()) {
-        FillPlaces();
+    if (IsNoAds()) {
+        return;
+    }
+    // The ad module turns away what must wait out its pause.
+    for (auto& place : _places) {
+        if (place.IsAdAvailable()) {
+            return;
+        }
+        _advertise.LoadVideoAd(&place);
     }
 }
 
@@ -91,14 +99,15 @@ void AdvertiseService::SetNoAds() {
 }
 
 void AdvertiseService::LoadInterstitialAd() {
-    if (!IsNoAds()) {
+    // An advert that will never be shown is not worth the network's time.
+    if (CanShowInterstitial()) {
         _advertise.LoadInterstitialAd(this);
     }
 }
 
 void AdvertiseService::ShowInterstitialAd(std::string_view placement) {
     _interstitialPlacement = placement;
-    if (HasExtraAd() && _remoteService.GetBoolValue(RemoteConfigKey::IsShowInterstitialAdEnable) && !IsNoAds()) {
+    if (CanShowInterstitial()) {
         _advertise.ShowInterstitialAd(this);
     }
 }
@@ -112,18 +121,18 @@ int AdvertiseService::GetWatchedAdCount(int slotIndex) const {
 }
 
 void AdvertiseService::OnVideoLoaded() {
-    _retryPause = FIRST_RETRY_SECONDS;
+    // After a pause one placement asked for them all; now that the network gives again, the others may ask too.
+    for (auto& place : _places) {
+        if (!place.IsAdAvailable() && !IsNoAds()) {
+            _advertise.LoadVideoAd(&place);
+        }
+    }
     BroadcastEvent<EEventType::OnAdAvailable>(_event);
     AnalyticExtension::LoadAdSucessEvent(_analytic, REWARDED);
 }
 
 void AdvertiseService::OnVideoLoadFailed(EAdState, int code, std::string_view message) {
-    // Asking again at once, with nothing to fill, would ask on every frame. Placements that fail together are asked
-    // again together.
-    if (!_retryAt) {
-        _retryAt = _engine.Time().unscaledElapsed + _retryPause;
-        _retryPause = std::min(_retryPause * 2.0, LAST_RETRY_SECONDS);
-    }
+    _isRefillWaiting = true;
     AnalyticExtension::LoadAdFailEvent(_analytic, REWARDED, code, message);
 }
 
@@ -179,31 +188,17 @@ void AdvertiseService::DeliverReward() {
 }
 
 void AdvertiseService::RetryWhenDue() {
-    const bool isReachable = _engine.IsNetworkReachable();
-    if (isReachable && !_wasReachable) {
-        // The failures were the network's; now is the best time to ask.
-        _retryPause = FIRST_RETRY_SECONDS;
-        if (_retryAt) {
-            _retryAt = _engine.Time().unscaledElapsed;
-        }
-    }
-    _wasReachable = isReachable;
-    if (isReachable && _retryAt && _engine.Time().unscaledElapsed >= *_retryAt) {
-        _retryAt.reset();
+    // Offline a due retry waits, and is made on the first frame back online.
+    if (_isRefillWaiting && _advertise.IsVideoLoadDue() && _engine.IsNetworkReachable()) {
+        _isRefillWaiting = false;
         RequestAd();
     }
 }
 
 void AdvertiseService::OnApplicationStateChange(bool isFocused) {
-    if (!isFocused) {
-        return;
-    }
-    if (_retryAt) {
-        // Back from elsewhere, the player may want an ad at once: the pending retry is made now, and its failure still
-        // lengthens the pause.
-        _retryAt = std::min(*_retryAt, _engine.Time().unscaledElapsed);
-    } else {
-        FillPlaces();
+    // Back from elsewhere the player may want an ad at once; one that must wait out a pause still waits.
+    if (isFocused) {
+        RequestAd();
     }
 }
 
@@ -213,17 +208,8 @@ void AdvertiseService::RequestAdIfOnline() {
     }
 }
 
-void AdvertiseService::FillPlaces() {
-    // Whoever asks, a load after a failure waits out the pause; RetryWhenDue asks once it is over.
-    if (_retryAt) {
-        return;
-    }
-    for (auto& place : _places) {
-        if (place.IsAdAvailable()) {
-            return;
-        }
-        _advertise.LoadVideoAd(&place);
-    }
+bool AdvertiseService::CanShowInterstitial() const {
+    return HasExtraAd() && _remoteService.GetBoolValue(RemoteConfigKey::IsShowInterstitialAdEnable) && !IsNoAds();
 }
 
 Pellory::RewardedAdPlace* AdvertiseService::FindLoadedPlace() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <tuple>
 
@@ -67,15 +66,12 @@ public:
 
 private:
     static constexpr std::size_t REWARDED_AD_PLACES_LENGTH = 3;
-    /// After a failed load the next waits this long, twice as long after each failure in a row, up to the last.
-    static constexpr double FIRST_RETRY_SECONDS = 2.0;
-    static constexpr double LAST_RETRY_SECONDS = 120.0;
 
     void DeliverReward();
     void RetryWhenDue();
     void OnApplicationStateChange(bool isFocused);
     void RequestAdIfOnline();
-    void FillPlaces();
+    bool CanShowInterstitial() const;
     Pellory::RewardedAdPlace* FindLoadedPlace();
 
     Engine& _engine;
@@ -93,10 +89,8 @@ private:
     bool _isShowDone = false;
     std::string _rewardedPlacement;
     std::string _interstitialPlacement;
-    /// In unscaled frame time; none while no load has failed since the last ask.
-    std::optional<double> _retryAt;
-    double _retryPause = FIRST_RETRY_SECONDS;
-    bool _wasReachable = true;
+    /// A load failed and the placements wait to be filled once the ad module's pause is over.
+    bool _isRefillWaiting = false;
 };
 
 } // namespace Pellory

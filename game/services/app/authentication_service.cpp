@@ -7,19 +7,26 @@
 namespace Pellory {
 namespace {
 
-constexpr TimeSpan RETRY_DELAY = TimeSpan::FromSeconds(15);
+constexpr double FIRST_RETRY_SECONDS = 15.0;
+constexpr double LONGEST_RETRY_SECONDS = 600.0;
 
 } // namespace
 
+AuthenticationService::AuthenticationService(Engine& engine, IEvent& event, IResourceService& resourceService)
+    : _engine(engine),
+      _event(event),
+      _resourceService(resourceService),
+      _retries(FIRST_RETRY_SECONDS, LONGEST_RETRY_SECONDS) {}
+
 bool AuthenticationService::CanAuthenticate() const {
-    return !_isAuthenticate && _nextReqeustTime < _engine.Clock().UtcNow();
+    return !_isAuthenticate && !_isRequesting && _retries.IsDue(_engine.Time().unscaledElapsed);
 }
 
 void AuthenticationService::Authenticate(std::string_view uniqueUserId) {
     if (uniqueUserId.empty()) {
         throw std::invalid_argument("uniqueUserId");
     }
-    _nextReqeustTime = DateTime::MaxValue();
+    _isRequesting = true;
     _resourceService.RequestAuthenticate(uniqueUserId, {this, &AuthenticationService::OnLoginAnswered});
 }
 
@@ -29,11 +36,13 @@ void AuthenticationService::SetAuthenticated() {
 }
 
 void AuthenticationService::OnLoginAnswered(const std::string& playerId, EResourceFetchState state) {
+    _isRequesting = false;
     if (state != EResourceFetchState::Success) {
         _isAuthenticate = false;
-        _nextReqeustTime = _engine.Clock().UtcNow() + RETRY_DELAY;
+        _retries.Failed(_engine.Time().unscaledElapsed);
         return;
     }
+    _retries.Succeeded();
     _backendPlayerId = playerId;
     SetAuthenticated();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/date_time.h"
 #include "framework/core/event/i_event.h"
 #include "framework/core/injection/needs.h"
+#include "framework/core/task/back_off.h"
 #include "game/services/abstraction/e_resource_fetch_state.h"
 #include "game/services/abstraction/i_authentication_service.h"
 
@@ -19,8 +19,7 @@ class AuthenticationService final : public IAuthenticationService, public Tracka
 public:
     using Dependencies = Needs<Engine&, IEvent&, IResourceService&>;
 
-    AuthenticationService(Engine& engine, IEvent& event, IResourceService& resourceService)
-        : _engine(engine), _event(event), _resourceService(resourceService) {}
+    AuthenticationService(Engine& engine, IEvent& event, IResourceService& resourceService);
 
     bool IsAuthenticate() const override { return _isAuthenticate; }
     bool CanAuthenticate() const override;
@@ -36,7 +35,9 @@ private:
     IEvent& _event;
     IResourceService& _resourceService;
     bool _isAuthenticate = false;
-    DateTime _nextReqeustTime = DateTime::MinValue();
+    bool _isRequesting = false;
+    /// On the steady clock: a device clock set back would put off the next login for as long.
+    BackOff _retries;
     std::string _backendPlayerId;
 };
 

@@ -9,26 +9,22 @@
 namespace Pellory {
 namespace {
 
-EResourceFetchState LoggedState(const std::optional<BackendError>& error) {
-    if (!error) {
-        return EResourceFetchState::Success;
-    }
-    Log::Error("{} {}", error->endpoint, error->message);
-    return EResourceFetchState::Failed;
-}
-
+/// `lastUnreadable` is the value last found unreadable under the key: the same again is not logged again.
 template <class T>
 void ReadTitleData(const TitleData& titleData, std::string_view key,
-                   const Action<const T&, EResourceFetchState>& onDone) {
+                   const Action<const T&, EResourceFetchState>& onDone, std::string& lastUnreadable) {
     if (const auto entry = titleData.find(key); entry != titleData.end()) {
         // The caller is guarded too: a record can be well-formed and still be more than it can digest.
         try {
             T record;
             FromJson(entry->second, record, entry->first);
+            lastUnreadable.clear();
             onDone(record, EResourceFetchState::Success);
             return;
         } catch (const std::exception& error) {
-            Log::Error("{}", error.what());
+            if (std::exchange(lastUnreadable, entry->second) != entry->second) {
+                Log::Error("{}", error.what());
+            }
         }
     }
     onDone(T(), EResourceFetchState::DataError);
@@ -69,7 +65,7 @@ void ResourceService::SendDisplayName(std::string_view displayName,
 }
 
 void ResourceService::SendScore(int score, std::string_view leaderboardId, Action<EResourceFetchState> onDone) {
-    const auto answer = [onDone](const BackendResult<int>& result) { onDone(LoggedState(result.error)); };
+    const auto answer = [this, onDone](const BackendResult<int>& result) { onDone(LoggedState(result.error)); };
     _backend.UpdatePlayerStatistic(std::string(leaderboardId), score, {this, answer});
 }
 
@@ -83,9 +79,9 @@ void ResourceService::FetchTitleData(std::string_view key, Action<const T&, ERes
         onDone(T(), EResourceFetchState::NoInternet);
         return;
     }
-    const auto answer = [key, onDone](const BackendResult<TitleData>& result) {
+    const auto answer = [this, key, onDone](const BackendResult<TitleData>& result) {
         if (result.IsSuccess()) {
-            ReadTitleData(result.value, key, onDone);
+            ReadTitleData(result.value, key, onDone, _unreadable[std::string(key)]);
         } else {
             onDone(T(), EResourceFetchState::Failed);
         }
@@ -94,9 +90,20 @@ void ResourceService::FetchTitleData(std::string_view key, Action<const T&, ERes
 }
 
 IBackend::Callback<std::string> ResourceService::AnswerWithText(
-    Action<const std::string&, EResourceFetchState> onDone) const {
-    return {this,
-            [onDone](const BackendResult<std::string>& result) { onDone(result.value, LoggedState(result.error)); }};
+    Action<const std::string&, EResourceFetchState> onDone) {
+    return {this, [this, onDone](const BackendResult<std::string>& result) {
+                onDone(result.value, LoggedState(result.error));
+            }};
+}
+
+EResourceFetchState ResourceService::LoggedState(const std::optional<BackendError>& error) {
+    if (!error) {
+        return EResourceFetchState::Success;
+    }
+    if (std::exchange(_loggedFailures[error->endpoint], error->message) != error->message) {
+        Log::Error("{} {}", error->endpoint, error->message);
+    }
+    return EResourceFetchState::Failed;
 }
 
 } // namespace Pellory

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "framework/core/injection/needs.h"
@@ -33,11 +34,17 @@ public:
 private:
     template <class T>
     void FetchTitleData(std::string_view key, Action<const T&, EResourceFetchState> onDone);
-    IBackend::Callback<std::string> AnswerWithText(Action<const std::string&, EResourceFetchState> onDone) const;
+    IBackend::Callback<std::string> AnswerWithText(Action<const std::string&, EResourceFetchState> onDone);
+    /// Logs a failure once, until its message changes: a retry is no news.
+    EResourceFetchState LoggedState(const std::optional<BackendError>& error);
 
     IAppService& _appService;
     IBackend& _backend;
     std::string _titleId;
+    /// By endpoint, the failure last logged.
+    std::map<std::string, std::string, std::less<>> _loggedFailures;
+    /// By title data key, the value last found unreadable.
+    std::map<std::string, std::string, std::less<>> _unreadable;
 };
 
 } // namespace Pellory

@@ -17,8 +17,9 @@ namespace {
 
 constexpr int TOP_ITEMS_COUNT = 3;
 constexpr int AROUND_PLAYER_COUNT = 10;
-constexpr TimeSpan PAUSE_AFTER_SUCCESS = TimeSpan::FromSeconds(1);
-constexpr TimeSpan PAUSE_AFTER_FAILURE = TimeSpan::FromSeconds(2);
+constexpr double PAUSE_AFTER_SUCCESS_SECONDS = 1.0;
+constexpr double FIRST_RETRY_SECONDS = 2.0;
+constexpr double LONGEST_RETRY_SECONDS = 120.0;
 
 } // namespace
 
@@ -32,7 +33,8 @@ LeaderboardService::LeaderboardService(IAppService& appService, IResourceService
       _profileService(profileService),
       _authenticationService(authenticationService),
       _backend(backend),
-      _clock(engine.Clock()) {
+      _engine(engine),
+      _sendRetries(FIRST_RETRY_SECONDS, LONGEST_RETRY_SECONDS) {
     storage.LoadingModelAsync<LeaderboardDataModel>(
         LeaderboardDataModel::FILE_NAME, false, {this, [this](LeaderboardDataModel& model) { _dataModel = &model; }});
     ListenToEvent<EEventType::OnFestivalStateChanged>(event, {this, &LeaderboardService::OnFestivalStateChanged});
@@ -122,21 +124,27 @@ void LeaderboardService::SubmitScore(int playerScore, bool forceUpdate) {
         return;
     }
     _dataModel->SetScore(_dataModel->Score() + playerScore);
-    if (forceUpdate || _nextUpdate < _clock.UtcNow()) {
+    const double now = _engine.Time().unscaledElapsed;
+    if (forceUpdate || (now >= _nextSendAt && _sendRetries.IsDue(now))) {
         SendScore(_festivalService.CurrentLeaderboardId());
     }
 }
 
 void LeaderboardService::SendScore(const std::string& leaderboardId) {
     // One submission at a time: its answer sets the next date.
-    _nextUpdate = DateTime::MaxValue();
+    _nextSendAt = std::numeric_limits<double>::infinity();
     const int score = _dataModel->Score();
     _sentScore = std::max(_sentScore, score);
     const auto onSent = [this, score, round = _scoreRound](EResourceFetchState state) {
         const bool isSuccess = state == EResourceFetchState::Success;
-        _nextUpdate = _clock.UtcNow() + (isSuccess ? PAUSE_AFTER_SUCCESS : PAUSE_AFTER_FAILURE);
+        const double now = _engine.Time().unscaledElapsed;
         if (isSuccess) {
+            _sendRetries.Succeeded();
+            _nextSendAt = now + PAUSE_AFTER_SUCCESS_SECONDS;
             Log::Info("Successfully submitted high score");
+        } else {
+            _sendRetries.Failed(now);
+            _nextSendAt = now;
         }
         if (round != _scoreRound) {
             return;

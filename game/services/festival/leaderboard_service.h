@@ -6,6 +6,7 @@
 #include "framework/core/event/i_event.h"
 #include "framework/core/injection/needs.h"
 #include "framework/core/storage/i_storage.h"
+#include "framework/core/task/back_off.h"
 #include "game/data/common/e_festival_state.h"
 #include "game/services/abstraction/e_resource_fetch_state.h"
 #include "game/services/abstraction/i_leaderboard_service.h"
@@ -13,7 +14,6 @@
 
 namespace Orvane {
 class Engine;
-class IClock;
 } // namespace Orvane
 
 namespace Pellory {
@@ -78,12 +78,14 @@ private:
     IProfileService& _profileService;
     IAuthenticationService& _authenticationService;
     IBackend& _backend;
-    IClock& _clock;
+    Engine& _engine;
 
     LeaderboardDataModel* _dataModel = nullptr;
     std::vector<PlayerBoardData> _topList;
     std::vector<PlayerBoardData> _userList;
-    DateTime _nextUpdate;
+    /// On the steady clock: the next submission waits a moment after a success, and the back-off after a failure.
+    double _nextSendAt = 0.0;
+    BackOff _sendRetries;
     /// The highest total handed to the backend, and the highest it confirmed. The board keeps the highest it was sent.
     int _sentScore = 0;
     int _confirmedScore = 0;

@@ -28,6 +28,7 @@ public:
 
     void Load() override {
         ++_network._loadCount;
+        ++_network._loadCounts[static_cast<std::size_t>(_format)];
         _network._engine.Post({this, &Ad::FinishLoading});
     }
     bool IsLoaded() const override { return _isLoaded; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/ports/i_ad_network.h"
 
 namespace Orvane {
@@ -23,6 +25,7 @@ public:
     int ShownCount() const { return _shownCount; }
     /// Of every format, failed ones included.
     int LoadCount() const { return _loadCount; }
+    int LoadCount(EAdFormat format) const { return _loadCounts[static_cast<std::size_t>(format)]; }
 
 private:
     class Ad;
@@ -31,6 +34,7 @@ private:
     int _requestCount = 0;
     int _shownCount = 0;
     int _loadCount = 0;
+    std::array<int, 3> _loadCounts{};
     bool _failsToLoad = false;
     bool _failsToShow = false;
 };

@@ -50,6 +50,9 @@ void LocalBackend::GetTime(Callback<DateTime> onDone) {
 }
 
 void LocalBackend::GetTitleData(std::vector<std::string> keys, Callback<TitleData> onDone) {
+    for (const std::string& key : keys) {
+        ++_titleDataCounts[key];
+    }
     const auto read = [keys, packaged = PackagedTitleData(keys)](BackendStore& store) {
         TitleData titleData = packaged;
         for (const std::string& key : keys) {
@@ -85,6 +88,11 @@ void LocalBackend::GetLeaderboardAroundPlayer(std::string statistic, std::string
                                               Callback<Leaderboard> onDone) {
     const auto read = [=](BackendStore& store) { return store.RowsAround(statistic, playerId, maxRows); };
     Serve<Leaderboard>(EBackendCall::GetLeaderboardAroundPlayer, read, std::move(onDone));
+}
+
+int LocalBackend::TitleDataCount(std::string_view key) const {
+    const auto found = _titleDataCounts.find(key);
+    return found != _titleDataCounts.end() ? found->second : 0;
 }
 
 template <class T>

@@ -41,6 +41,8 @@ public:
     /// How far the device's clock runs ahead of this server's: the player set it so.
     TimeSpan DeviceClockAhead() const { return _deviceClockAhead; }
     void SetDeviceClockAhead(TimeSpan ahead) { _deviceClockAhead = ahead; }
+    /// The calls of GetTitleData that asked for the key.
+    int TitleDataCount(std::string_view key) const;
     BackendStore& Store() { return *_store; }
 
 private:
@@ -62,6 +64,7 @@ private:
     std::shared_ptr<BackendStore> _store;
     std::map<std::string, EventSchedule, std::less<>> _schedules;
     std::map<EBackendCall, Endpoint> _endpoints;
+    std::map<std::string, int, std::less<>> _titleDataCounts;
     Task<> _previousWork = CompletedTask();
     std::shared_future<void> _previousWorker;
     std::string _playerId;

@@ -1,3 +1,4 @@
+#include "framework/core/task/back_off.h"
 #include "tests/support/framework_fixture.h"
 
 namespace Orvane {
@@ -100,6 +101,25 @@ TEST_F(TaskTest, TimersAndDelaysRunEvenWhileUpdatesAreOff) {
     Get<IUpdateTask>().EnableUpdate();
     StepFrame();
     EXPECT_EQ(Calls(), "ul");
+}
+
+TEST(BackOff, EachFailureInARowDoublesThePauseUpToTheLongestAndASuccessEndsIt) {
+    BackOff backOff(2, 10);
+    EXPECT_TRUE(backOff.IsDue(0));
+    // When each failure is reported, and when the next try is due.
+    for (const auto& [failedAt, dueAt] : std::vector<std::pair<double, double>>{{0, 2}, {2, 6}, {6, 14}, {14, 24}}) {
+        backOff.Failed(failedAt);
+        EXPECT_FALSE(backOff.IsDue(dueAt - 0.01)) << failedAt;
+        EXPECT_TRUE(backOff.IsDue(dueAt)) << failedAt;
+        backOff.Failed(failedAt + 1);
+        EXPECT_EQ(backOff.DueAt(), dueAt) << "a failure during the pause came from a try made with the last";
+    }
+    EXPECT_EQ(backOff.Failures(), 4);
+    backOff.Succeeded();
+    EXPECT_TRUE(backOff.IsDue(24));
+    EXPECT_FALSE(backOff.IsPausing());
+    backOff.Failed(30);
+    EXPECT_EQ(backOff.DueAt(), 32);
 }
 
 } // namespace

@@ -100,9 +100,46 @@ TEST_F(AdSystemTest, AnOfflineShowIsFollowedUpUntilANewAdIsRequested) {
     GetEngine().SetNetworkReachable(true);
     Step(20);
     ads.OnRewardedAdClosed(ad, &network.place);
-    EXPECT_EQ(network.requestCount, 1);
+    EXPECT_EQ(network.requestCount, 0) << "the module asks for nothing by itself";
     Step(1.1);
-    EXPECT_EQ(network.requestCount, 2);
+    EXPECT_EQ(network.requestCount, 1);
+}
+
+TEST_F(AdSystemTest, AfterAFailedLoadOneRequestAtATimeTriesAgainOnceThePauseIsOver) {
+    Start();
+    auto& ads = Get<AdSystem>();
+    Place other;
+    Interruption interruption;
+    ads.LoadVideoAd(&network.place);
+    ads.LoadVideoAd(&other);
+    ASSERT_EQ(network.requestCount, 2);
+    ads.OnRewardedAdFailed(nullptr, &network.place);
+    ads.OnRewardedAdFailed(nullptr, &other);
+
+    // How long after the failures, and how many requests the two placements have then made in all.
+    for (const auto& [seconds, requests] :
+         std::vector<std::pair<double, int>>{{1.9, 2}, {0.2, 3}, {3.8, 3}, {0.3, 4}}) {
+        Step(seconds);
+        ads.LoadVideoAd(&network.place);
+        ads.LoadVideoAd(&other);
+        EXPECT_EQ(network.requestCount, requests) << "the failures together count once, and one request probes";
+        if (network.requestCount > 2) {
+            ads.OnRewardedAdFailed(nullptr, &network.place);
+        }
+    }
+    EXPECT_FALSE(ads.IsVideoLoadDue());
+    ads.LoadInterstitialAd(&interruption);
+    EXPECT_EQ(network.interstitialRequestCount, 1) << "interstitials have a pause of their own";
+
+    Step(8.1);
+    ads.LoadVideoAd(&network.place);
+    ads.LoadVideoAd(&other);
+    EXPECT_EQ(network.requestCount, 5);
+    Step(120.1);
+    ads.LoadVideoAd(&other);
+    EXPECT_EQ(network.requestCount, 6) << "a request unanswered for so long is taken for lost";
+    ads.OnRewardedAdLoaded(ad, &network.place);
+    EXPECT_TRUE(ads.IsVideoLoadDue()) << "a load that filled ends the pause";
 }
 
 TEST_F(AdSystemTest, AnInterstitialShowsOfflineButIsNeverReplacedUnasked) {
