@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view ASIDE_SUFFIX = ".damaged";
 /// A longer number is no name that KeepAside gave.
 constexpr std::size_t MAX_DIGITS = 9;
+/// A removal costs about as much as a write: a pile that an older build left shrinks by this many with each new one, so
+/// that no start pays for all of it.
+constexpr std::size_t REMOVED_AT_ONCE = 4;
 
 /// The number of `name` among what was set aside from `base`, if it is one of them.
 std::optional<std::uint64_t> AsideNumber(std::string_view name, std::string_view base) {
@@ -155,7 +158,7 @@ fs::path IFileSystem::KeepAside(const fs::path& path) {
     const fs::path kept = NextAside(path, numbers);
     Rename(path, kept);
     // With the new one, the newest KEPT_ASIDE stay.
-    for (std::size_t i = 0; i + KEPT_ASIDE <= numbers.size(); ++i) {
+    for (std::size_t i = 0; i + KEPT_ASIDE <= numbers.size() && i < REMOVED_AT_ONCE; ++i) {
         try {
             RemoveAll(AsideName(path, numbers[i]));
         } catch (const std::exception&) {

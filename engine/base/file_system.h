@@ -53,8 +53,8 @@ public:
     void Replace(const std::filesystem::path& path, std::string_view bytes);
     /// Where KeepAside would move `path`: "<path>.damaged", or "<path>.damaged.N" numbered on from the newest there.
     std::filesystem::path AsidePath(const std::filesystem::path& path);
-    /// Moves what is at `path`, a file, a folder or a link, to AsidePath, and removes all but the newest KEPT_ASIDE set
-    /// aside from `path` before. Gives where it went.
+    /// Moves what is at `path`, a file, a folder or a link, to AsidePath, and removes the oldest set aside from `path`
+    /// before, a few at a time, till the newest KEPT_ASIDE are left. Gives where it went.
     std::filesystem::path KeepAside(const std::filesystem::path& path);
 
 private:

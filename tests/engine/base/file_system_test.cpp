@@ -166,6 +166,16 @@ TEST_F(FileSystemTest, SettingAsideKeepsTheNewestFewOfThatPathAndNothingElseGoes
     }
     EXPECT_THAT(left, ::testing::ElementsAre("X.bin.damaged.6", "X.bin.damaged.7", "X.bin.damaged.8"));
     EXPECT_EQ(disk.Read(Folder() / "X.bin.damaged.8"), "fault 8");
+
+    // A pile that an older build left goes a few at a time, the oldest first, so that no start pays for all of it.
+    for (int number = 2; number <= 20; ++number) {
+        disk.Replace(Folder() / ("Z.bin.damaged." + std::to_string(number)), "old");
+    }
+    disk.Replace(Folder() / "Z.bin", "new fault");
+    EXPECT_EQ(disk.KeepAside(Folder() / "Z.bin"), Folder() / "Z.bin.damaged.21");
+    for (int number = 2; number <= 21; ++number) {
+        EXPECT_EQ(fs::exists(Folder() / ("Z.bin.damaged." + std::to_string(number))), number > 5) << number;
+    }
 }
 
 TEST_F(FileSystemTest, AFolderSyncFailsForAFolderThatIsNotThere) {
