@@ -23,7 +23,7 @@ public:
 /// The disk, in steps small enough for a test to fail each. Failures throw std::system_error. Safe on workers.
 class IFileSystem {
 public:
-    /// How many things set aside from one path are kept: the oldest goes when one more comes.
+    /// How many things set aside from one path are kept.
     static constexpr int KEPT_ASIDE = 3;
 
     virtual ~IFileSystem() = default;

@@ -142,7 +142,8 @@ TEST_F(FileSystemTest, SettingAsideKeepsTheNewestFewOfThatPathAndNothingElseGoes
         disk.Replace(Folder() / name, name);
     }
     // Numbered on from the newest: a gap is not filled, so the oldest is always the lowest.
-    disk.Replace(Folder() / "X.bin.damaged", "first");
+    // The oldest is a link, which goes without what it points to.
+    fs::create_directory_symlink(Outside(), Folder() / "X.bin.damaged");
     fs::create_directories(Folder() / "X.bin.damaged.3" / "inside");
     disk.Replace(Folder() / "X.bin.damaged.4", "fourth");
     const fs::path path = Folder() / "X.bin";
@@ -166,6 +167,7 @@ TEST_F(FileSystemTest, SettingAsideKeepsTheNewestFewOfThatPathAndNothingElseGoes
     }
     EXPECT_THAT(left, ::testing::ElementsAre("X.bin.damaged.6", "X.bin.damaged.7", "X.bin.damaged.8"));
     EXPECT_EQ(disk.Read(Folder() / "X.bin.damaged.8"), "fault 8");
+    ExpectOutsideUntouched("the trimmed link");
 
     // A pile that an older build left goes a few at a time, the oldest first, so that no start pays for all of it.
     for (int number = 2; number <= 20; ++number) {
