@@ -12,12 +12,13 @@
 namespace Orvane::Testing {
 
 /// The real disk, with faults to order. Every step that changes the disk (creating, writing, syncing, renaming or
-/// removing a file) is counted, so that a test can fail each step of a save in turn.
+/// removing a file, syncing a folder) is counted, so that a test can fail each step of a save in turn.
 class FaultyDisk : public DiskFileSystem {
 public:
-    enum class EStep { None, Open, Write, ShortWrite, Sync, Rename };
+    enum class EStep { None, Open, Write, ShortWrite, Sync, Rename, SyncFolder };
 
-    /// This step fails for the files whose name contains `victim`; a failed or short write keeps half the bytes.
+    /// This step fails for the files (or the folder) whose name contains `victim`; a failed or short write keeps half
+    /// the bytes.
     EStep failing = EStep::None;
     std::string victim;
     /// After this many steps the game is as good as killed: no later step reaches the disk, and each fails.
@@ -50,6 +51,16 @@ public:
     void Remove(const std::filesystem::path& path) override {
         Step(false, false);
         DiskFileSystem::Remove(path);
+    }
+
+    void RemoveAll(const std::filesystem::path& path) override {
+        Step(false, false);
+        DiskFileSystem::RemoveAll(path);
+    }
+
+    void SyncFolder(const std::filesystem::path& folder) override {
+        Step(StepFor(folder) == EStep::SyncFolder, false);
+        DiskFileSystem::SyncFolder(folder);
     }
 
 private:

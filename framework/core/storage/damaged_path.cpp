@@ -1,23 +1,16 @@
 #include "framework/core/storage/damaged_path.h"
 
-#include <fmt/format.h>
-
 #include "engine/base/log.h"
 
 namespace Orvane::inline StorageDomain {
 
 std::filesystem::path DamagedPath(IFileSystem& disk, const std::filesystem::path& path) {
-    std::filesystem::path kept = path.string() + ".damaged";
-    for (int number = 2; disk.Exists(kept); ++number) {
-        kept = fmt::format("{}.damaged.{}", path.string(), number);
-    }
-    return kept;
+    return disk.AsidePath(path);
 }
 
 std::optional<std::filesystem::path> SetAside(IFileSystem& disk, const std::filesystem::path& path, bool isLogged) {
     try {
-        const std::filesystem::path kept = DamagedPath(disk, path);
-        disk.Rename(path, kept);
+        const std::filesystem::path kept = disk.KeepAside(path);
         if (isLogged) {
             Log::Error("{} cannot be loaded; it is kept as {}", path.string(), kept.string());
         }

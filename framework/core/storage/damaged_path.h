@@ -7,8 +7,9 @@
 
 namespace Orvane::inline StorageDomain {
 
-/// Where a file that cannot be loaded is kept: "<name>.damaged", or else the first free "<name>.damaged.N". An earlier
-/// casualty may hold more progress than this one, so it is never overwritten.
+/// Where a file that cannot be loaded is kept: "<name>.damaged", or else "<name>.damaged.N" numbered on from the newest
+/// there. An earlier casualty may hold more progress than this one, so it is never overwritten; but of each file only
+/// the newest IFileSystem::KEPT_ASIDE stay, so that evidence does not fill the disk.
 std::filesystem::path DamagedPath(IFileSystem& disk, const std::filesystem::path& path);
 
 /// Moves a file that cannot be loaded, or a newer one that a start goes back from, out of the way, and logs where it

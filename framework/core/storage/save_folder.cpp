@@ -441,6 +441,8 @@ bool SaveFolder::End() {
             _disk.Replace(_folder / SaveList::FILE_NAME, list.Encode());
             _listOnDisk = std::move(list);
         }
+        // A power loss may undo renames that are not on the disk yet: the journal stays until they are.
+        _disk.SyncFolder(_folder);
         _disk.Remove(_folder / SaveJournal::FILE_NAME);
     } catch (const std::exception& error) {
         Fail(error);
