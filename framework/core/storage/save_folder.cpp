@@ -48,6 +48,18 @@ std::string SaveFolder::ReadVersion(const std::filesystem::path& path) {
     return digest;
 }
 
+SaveFolder::Entry& SaveFolder::ReadEntry(const std::string& name) {
+    Entry& entry = _entries[name];
+    entry.onDisk = ReadVersion(_folder / name);
+    entry.copyOnDisk = ReadVersion(PreviousPath(_folder / name));
+    return entry;
+}
+
+std::optional<std::string> SaveFolder::BytesOf(const std::string& digest) const {
+    const auto bytes = _bytes.find(digest);
+    return bytes != _bytes.end() ? std::optional(bytes->second) : std::nullopt;
+}
+
 void SaveFolder::Read(const Check& isReadable) {
     std::set<std::string> names;
     try {
@@ -86,39 +98,93 @@ void SaveFolder::Read(const Check& isReadable) {
     }
     _listOnDisk = list;
     const std::optional<SaveList>& truth = journal && journal->list ? journal->list : list;
-    if (truth) {
-        _pass = truth->pass;
-        for (const std::string& bytes : journal ? journal->versions : std::vector<std::string>()) {
-            _bytes.try_emplace(Digest(bytes), bytes);
-        }
-        for (const auto& [name, versions] : truth->files) {
-            Entry& entry = _entries[name];
-            entry.last = versions.last;
-            entry.before = versions.before;
-            entry.onDisk = ReadVersion(_folder / name);
-            entry.copyOnDisk = ReadVersion(PreviousPath(_folder / name));
-            for (const std::string* digest : {&entry.onDisk, &entry.copyOnDisk}) {
-                if (*digest == entry.last || *digest == entry.before) {
-                    _vouched.insert(*digest);
-                }
-            }
-        }
-    } else {
+    if (!truth) {
         const SaveJournal::Files written = journal ? journal->files : SaveJournal::Files();
         for (const auto& [name, bytes] : written) {
             names.insert(name);
         }
         Synthesize(names, written, isReadable);
+        GoBackIfLost();
+        return;
+    }
+    _pass = truth->pass;
+    for (const std::string& bytes : journal ? journal->versions : std::vector<std::string>()) {
+        _bytes.try_emplace(Digest(bytes), bytes);
+    }
+    TakeList(*truth);
+    if (const std::vector<std::string> outdated = Outdated(*truth, names, isReadable); !outdated.empty()) {
+        // A build without lists wrote them since, or a folder was put back by hand.
+        Note(
+            fmt::format("{} names no version of {} that is there, though it loads whole: the list is older than the "
+                        "files, so the start takes each file by itself",
+                        journal ? SaveJournal::FILE_NAME : SaveList::FILE_NAME, fmt::join(outdated, ", ")));
+        _isStartTroubled = true;
+        if (journal) {
+            _isJournalAside = true;
+            _isOpen = false;
+        }
+        for (const auto& [name, versions] : truth->files) {
+            names.insert(name);
+        }
+        _entries.clear();
+        _vouched.clear();
+        Synthesize(names, {}, isReadable);
+    } else {
+        _isListHeld = true;
+        _isStartListed = true;
     }
     GoBackIfLost();
+}
+
+void SaveFolder::TakeList(const SaveList& list) {
+    for (const auto& [name, versions] : list.files) {
+        Entry& entry = ReadEntry(name);
+        entry.last = versions.last;
+        entry.before = versions.before;
+        for (const std::string* digest : {&entry.last, &entry.before}) {
+            if (!digest->empty() && _bytes.contains(*digest)) {
+                _vouched.insert(*digest);
+            }
+        }
+    }
+}
+
+std::vector<std::string> SaveFolder::Outdated(const SaveList& list, const std::set<std::string>& names,
+                                              const Check& isReadable) {
+    const auto loads = [&](const std::string& name, const std::string& digest, const std::string* copy) {
+        const auto bytes = _bytes.find(digest);
+        return bytes != _bytes.end() && !_vouched.contains(digest) && isReadable(name, bytes->second, copy);
+    };
+    // Only the file: a copy that a lost copy write left older says nothing about the list.
+    const auto loadsWhole = [&](const std::string& name, const std::string& onDisk, const std::string& copyOnDisk) {
+        const auto copy = _bytes.find(copyOnDisk);
+        return loads(name, onDisk, copy != _bytes.end() ? &copy->second : nullptr);
+    };
+    std::vector<std::string> outdated;
+    bool isAnyThere = false;
+    for (const auto& [name, entry] : _entries) {
+        const bool isThere = _vouched.contains(entry.last) || _vouched.contains(entry.before);
+        isAnyThere |= isThere;
+        if (!isThere && loadsWhole(name, entry.onDisk, entry.copyOnDisk)) {
+            outdated.push_back(name);
+        }
+    }
+    // A list that names nothing of what is there belongs to another folder, whatever it names.
+    if (!isAnyThere) {
+        for (const std::string& name : names) {
+            if (!list.files.contains(name) &&
+                loadsWhole(name, ReadVersion(_folder / name), ReadVersion(PreviousPath(_folder / name)))) {
+                outdated.push_back(name);
+            }
+        }
+    }
+    return outdated;
 }
 
 void SaveFolder::Synthesize(const std::set<std::string>& names, const SaveJournal::Files& written,
                             const Check& isReadable) {
     for (const std::string& name : names) {
-        Entry& entry = _entries[name];
-        entry.onDisk = ReadVersion(_folder / name);
-        entry.copyOnDisk = ReadVersion(PreviousPath(_folder / name));
+        Entry& entry = ReadEntry(name);
         // Newest first: what an unfinished save was writing, the file, its copy.
         std::vector<std::string> versions;
         if (const auto found = written.find(name); found != written.end()) {
@@ -161,10 +227,11 @@ void SaveFolder::GoBackIfLost() {
     if (lost.empty()) {
         return;
     }
-    // Every file as the save before left it is a save taken back by hand.
-    const bool isByHand = std::ranges::all_of(_entries, [](const auto& entry) {
-        return entry.second.onDisk == entry.second.before || entry.second.onDisk == entry.second.last;
-    });
+    // Every file as the list's save before left it is a save taken back by hand.
+    const bool isByHand =
+        _isStartListed && !_isOpen && std::ranges::all_of(_entries, [](const auto& entry) {
+            return entry.second.onDisk == entry.second.before || entry.second.onDisk == entry.second.last;
+        });
     // A newer file beside an older one could pay a reward twice, or give a wallet to the wrong restaurant.
     _isGoingBack = true;
     std::vector<std::string> restored;
@@ -185,14 +252,25 @@ void SaveFolder::GoBackIfLost() {
         entry.last = entry.before;
     }
     if (isByHand) {
-        Log::Info("The save folder holds the save before, which the start takes");
+        Note("The save folder holds the save before, which the start takes");
         return;
     }
-    // Logged once the files are set aside, so that one line names them too.
-    _wayBack = fmt::format(
-        "{} cannot be loaded, so the start goes back to the save before: {} from their previous copies; left "
-        "out, since the save before had none of them: {}; from the default, since no copy holds them: {}",
-        fmt::join(lost, ", "), fmt::join(restored, ", "), fmt::join(newer, ", "), fmt::join(defaulted, ", "));
+    _isStartTroubled = true;
+    std::vector<std::string> parts;
+    if (!restored.empty()) {
+        parts.push_back(fmt::format("{} from {}", fmt::join(restored, ", "),
+                                    restored.size() == 1 ? "its previous copy" : "their previous copies"));
+    }
+    if (!newer.empty()) {
+        parts.push_back(fmt::format("{} left out, since the save before had {}", fmt::join(newer, ", "),
+                                    newer.size() == 1 ? "no such file" : "none of them"));
+    }
+    if (!defaulted.empty()) {
+        parts.push_back(fmt::format("{} from the default, since no copy holds {}", fmt::join(defaulted, ", "),
+                                    defaulted.size() == 1 ? "it" : "them"));
+    }
+    Note(fmt::format("{} cannot be loaded, so the start goes back to the save before{}{}", fmt::join(lost, ", "),
+                     parts.empty() ? "" : ": ", fmt::join(parts, "; ")));
 }
 
 void SaveFolder::VisitVersions(const Visit& visit) const {
@@ -216,36 +294,66 @@ bool SaveFolder::SetAsideIfUnknown(const std::filesystem::path& path, std::strin
     return true;
 }
 
+void SaveFolder::Note(std::string text) {
+    if (_isSettled) {
+        Log::Error("{}", text);
+    } else {
+        _notes.push_back(std::move(text));
+    }
+}
+
 void SaveFolder::Settle() {
-    for (const auto& [isAside, name] :
-         {std::pair{_isListAside, SaveList::FILE_NAME}, {_isJournalAside, SaveJournal::FILE_NAME}}) {
-        if (isAside) {
-            SetAside(_disk, _folder / name);
-        }
+    if (_isSettled) {
+        return;
     }
     std::vector<std::string> kept;
+    const auto setAside = [&](const std::filesystem::path& path) {
+        const std::optional<std::filesystem::path> keptPath = SetAside(_disk, path, false);
+        if (keptPath) {
+            kept.push_back(keptPath->filename().string());
+        }
+        return keptPath.has_value();
+    };
+    for (const auto& [isAside, name] :
+         {std::pair{_isListAside, SaveList::FILE_NAME}, {_isJournalAside, SaveJournal::FILE_NAME}}) {
+        if (isAside && setAside(_folder / name)) {
+            _isStartTroubled = true;
+        }
+    }
     for (auto& [name, entry] : _entries) {
-        // Damaged, cannot be read, or newer than the save that the start went back to: kept, never overwritten.
+        // Damaged, cannot be read, or newer than the save that the start took: kept, never overwritten.
         const auto settle = [&](const std::filesystem::path& path, std::string& onDisk) {
             if (onDisk.empty() || onDisk == entry.last || onDisk == entry.before) {
                 return;
             }
             onDisk = std::string(UNKNOWN);
-            if (const std::optional<std::filesystem::path> keptPath = SetAside(_disk, path, _wayBack.empty())) {
-                kept.push_back(keptPath->filename().string());
+            if (setAside(path)) {
                 onDisk.clear();
             }
         };
-        settle(_folder / name, entry.onDisk);
+        if (!entry.isKeptUntilWritten) {
+            settle(_folder / name, entry.onDisk);
+        }
         // A copy that an unfinished save had yet to bring up to date holds a version that the list on the disk names:
         // it is merely replaced, unless the start needed it. Any other copy is damaged, and kept.
         if (_isGoingBack || !IsListedOnDisk(name, entry.copyOnDisk)) {
             settle(PreviousPath(_folder / name), entry.copyOnDisk);
         }
     }
-    if (!_wayBack.empty()) {
-        Log::Error("{} (kept: {})", _wayBack, fmt::join(kept, ", "));
+    if (!kept.empty()) {
+        _notes.push_back(fmt::format("{} as no part of the save: {}", _notes.empty() ? "Kept aside," : "kept aside",
+                                     fmt::join(kept, ", ")));
     }
+    if (!_notes.empty()) {
+        const std::string line = fmt::format("{}", fmt::join(_notes, "; "));
+        if (_isStartTroubled || !kept.empty()) {
+            Log::Error("{}", line);
+        } else {
+            Log::Info("{}", line);
+        }
+    }
+    _notes.clear();
+    _isSettled = true;
     Forget();
     // A start finishes what a journal began, and needs no more: the first pass writes the rest.
     if (_isOpen && Begin({})) {
@@ -264,47 +372,82 @@ bool SaveFolder::IsListedOnDisk(const std::string& name, const std::string& dige
     return listed != _listOnDisk->files.end() && (digest == listed->second.last || digest == listed->second.before);
 }
 
-std::optional<std::string> SaveFolder::Load(const std::string& name) {
+bool SaveFolder::IsVouched(std::string_view bytes) const {
+    return _vouched.contains(Digest(bytes));
+}
+
+bool SaveFolder::Take(const std::string& name, const Loader& load) {
     auto found = _entries.find(name);
     if (found == _entries.end()) {
-        // Not known at the start, such as a file put there since: taken file by file.
-        _adopted.insert(name);
-        Entry& entry = _entries[name];
-        entry.onDisk = ReadVersion(_folder / name);
-        entry.copyOnDisk = ReadVersion(PreviousPath(_folder / name));
-        entry.last = entry.onDisk == UNKNOWN ? std::string() : entry.onDisk;
-        entry.before = entry.copyOnDisk == UNKNOWN ? std::string() : entry.copyOnDisk;
-        if (entry.onDisk == UNKNOWN) {
-            SetAsideIfUnknown(_folder / name, entry.onDisk);
+        // Not known at the start, such as a file put there since.
+        Entry& entry = ReadEntry(name);
+        entry.isAdopted = true;
+        if (_isStartListed) {
+            // Written first by a pass whose journal is lost: no part of any save, or a reward could be paid twice.
+            for (std::string* onDisk : {&entry.onDisk, &entry.copyOnDisk}) {
+                *onDisk = onDisk->empty() ? std::string() : std::string(UNKNOWN);
+            }
+            if (!entry.onDisk.empty() || !entry.copyOnDisk.empty()) {
+                _isStartTroubled = true;
+                Note(fmt::format("{} is named by no save of {}, so it starts from the default", name,
+                                 SaveList::FILE_NAME));
+            }
+            if (_isSettled) {
+                SetAsideIfUnknown(_folder / name, entry.onDisk);
+                SetAsideIfUnknown(PreviousPath(_folder / name), entry.copyOnDisk);
+            }
+        } else {
+            // Taken file by file.
+            entry.last = entry.onDisk == UNKNOWN ? std::string() : entry.onDisk;
+            entry.before = entry.copyOnDisk == UNKNOWN ? std::string() : entry.copyOnDisk;
+            if (_isSettled) {
+                SetAsideIfUnknown(_folder / name, entry.onDisk);
+            }
         }
         found = _entries.find(name);
     }
-    const auto bytes = _bytes.find(found->second.last);
-    return bytes != _bytes.end() ? std::optional(bytes->second) : std::nullopt;
-}
-
-std::optional<std::string> SaveFolder::Before(const std::string& name) const {
-    const auto found = _entries.find(name);
-    if (found == _entries.end() || found->second.before == found->second.last) {
-        return std::nullopt;
+    Entry& entry = found->second;
+    const std::optional<std::string> last = BytesOf(entry.last);
+    if (last && load(*last, false)) {
+        return true;
     }
-    const auto bytes = _bytes.find(found->second.before);
-    return bytes != _bytes.end() ? std::optional(bytes->second) : std::nullopt;
+    const std::optional<std::string> before = entry.before != entry.last ? BytesOf(entry.before) : std::nullopt;
+    if (last) {
+        // Damage that only the model finds. A file of the set stays until the model is written again, so that a start
+        // before that still finds it; one that the start did not know is set aside at once.
+        if (entry.isAdopted) {
+            if (entry.onDisk == entry.last) {
+                entry.onDisk = std::string(UNKNOWN);
+            }
+            if (_isSettled) {
+                SetAsideIfUnknown(_folder / name, entry.onDisk);
+            }
+            entry.last.clear();
+        } else {
+            entry.isKeptUntilWritten = entry.onDisk == entry.last;
+            _mustWrite.insert(name);
+            entry.last = entry.before;
+        }
+    }
+    _isStartTroubled |= last || before;
+    if (before && load(*before, true)) {
+        Note(fmt::format("{} comes from its previous copy, and the other files from the last save", name));
+        return true;
+    }
+    if (last || before) {
+        Note(fmt::format("{} cannot be loaded, nor its copy, so it starts from the default", name));
+    }
+    return false;
 }
 
-void SaveFolder::Damaged(const std::string& name) {
+void SaveFolder::Forsake(const std::string& name) {
     Entry& entry = _entries[name];
-    if (!entry.onDisk.empty()) {
-        entry.onDisk = std::string(UNKNOWN);
+    entry.last.clear();
+    entry.before.clear();
+    for (std::string* onDisk : {&entry.onDisk, &entry.copyOnDisk}) {
+        *onDisk = onDisk->empty() ? std::string() : std::string(UNKNOWN);
     }
-    if (_adopted.contains(name)) {
-        SetAsideIfUnknown(_folder / name, entry.onDisk);
-        entry.last.clear();
-    } else {
-        // The model comes from the save before, or from the default.
-        _mustWrite.insert(name);
-        entry.last = entry.before;
-    }
+    _mustWrite.erase(name);
 }
 
 bool SaveFolder::NeedsCopy(const Entry& entry) const {
@@ -334,18 +477,29 @@ SaveList SaveFolder::List() const {
 }
 
 bool SaveFolder::HasWork(const SaveJournal::Files& changes) const {
-    if (_isOpen || _listOnDisk.value_or(SaveList()) != List()) {
+    return _isOpen || _listOnDisk.value_or(SaveList()) != List() || !Pending().empty() || HasChange(changes);
+}
+
+bool SaveFolder::WriteListFirst() {
+    SaveList list = List();
+    if (_isListHeld || list.files.empty()) {
         return true;
     }
-    for (const auto& [name, entry] : _entries) {
-        if (NeedsWork(entry)) {
-            return true;
-        }
+    try {
+        _disk.Replace(_folder / SaveList::FILE_NAME, list.Encode());
+    } catch (const std::exception& error) {
+        Fail(error);
+        return false;
     }
-    return HasChange(changes);
+    _listOnDisk = std::move(list);
+    _isListHeld = true;
+    return true;
 }
 
 bool SaveFolder::Begin(const SaveJournal::Files& changes) {
+    if (!_isOpen && !WriteListFirst()) {
+        return false;
+    }
     const auto entries = _entries;
     const std::uint64_t pass = _pass;
     // A pass that only repairs, such as one that a start finishes, keeps the save before as it is.
@@ -368,12 +522,11 @@ bool SaveFolder::Begin(const SaveJournal::Files& changes) {
     }
     SaveJournal journal{.list = List()};
     std::set<std::string> versions;
-    for (const auto& [name, entry] : _entries) {
-        if (NeedsWork(entry)) {
-            for (const std::string& digest : {entry.last, entry.before}) {
-                if (!digest.empty() && versions.insert(digest).second) {
-                    journal.versions.push_back(_bytes.at(digest));
-                }
+    for (const std::string& name : Pending()) {
+        const Entry& entry = _entries.at(name);
+        for (const std::string& digest : {entry.last, entry.before}) {
+            if (!digest.empty() && versions.insert(digest).second) {
+                journal.versions.push_back(_bytes.at(digest));
             }
         }
     }
@@ -418,6 +571,9 @@ bool SaveFolder::Write(const std::string& name) {
     if (entry.last.empty() || entry.onDisk == entry.last) {
         return true;
     }
+    if (std::exchange(entry.isKeptUntilWritten, false) && !entry.onDisk.empty()) {
+        entry.onDisk = std::string(UNKNOWN);
+    }
     if (!SetAsideIfUnknown(path, entry.onDisk)) {
         return false;
     }
@@ -433,7 +589,7 @@ bool SaveFolder::Write(const std::string& name) {
 }
 
 bool SaveFolder::End() {
-    if (!_isOpen || !std::ranges::none_of(_entries, [&](const auto& entry) { return NeedsWork(entry.second); })) {
+    if (!_isOpen || !Pending().empty()) {
         return false;
     }
     try {
@@ -441,6 +597,7 @@ bool SaveFolder::End() {
             _disk.Replace(_folder / SaveList::FILE_NAME, list.Encode());
             _listOnDisk = std::move(list);
         }
+        _isListHeld = true;
         _disk.Remove(_folder / SaveJournal::FILE_NAME);
     } catch (const std::exception& error) {
         Fail(error);

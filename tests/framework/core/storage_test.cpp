@@ -65,6 +65,8 @@ public:
     std::string IV() const override { return "another device.."; }
     std::string PersistStorageName() const override { return "0"; }
     std::filesystem::path StorageDataPath() const override { return _engine.DataFolder(); }
+    std::filesystem::path KeyFile() const override { return _engine.DataFolder() / "device-id"; }
+    std::string KeyFileText() const override { return IV() + '\n'; }
 
 private:
     Engine& _engine;
@@ -138,6 +140,8 @@ protected:
         PlayTwoSaves();
         const int before = disk.Steps();
         Operation().ForceSave();
+        journalStep = disk.RenamedAt("Journal.bin").value() - before;
+        rareCopyStep = disk.RenamedAt("Rare.bin.previous").value() - before;
         return disk.Steps() - before;
     }
 
@@ -198,6 +202,9 @@ protected:
     FaultyDisk disk;
     int errorCount = 0;
     bool isOtherDevice = false;
+    /// The steps of StepsOfAPass that put the journal in place, which commits the pass, and the rare wallet's copy.
+    int journalStep = 0;
+    int rareCopyStep = 0;
 };
 
 std::string Flip(std::string bytes) {
@@ -495,11 +502,9 @@ TEST_F(StorageTest, AKillAtAnyStepOfASaveAndThenOneLostFileGiveTheSaveBeforeWhol
         disk.killedAfter.reset();
         const Folder killed = Snapshot();
         Start();
-        const int last = Look()[3];
+        const int last = kill < journalStep ? 2 : 3;
         EXPECT_EQ(Look(), Whole(last)) << kill;
-        EXPECT_EQ(last, kill == steps ? 3 : last) << kill;
         Stop();
-        const Folder settled = Snapshot();
         // Each kill takes every file with one damage, and the next kill the next damage.
         const std::vector<std::string> files{"Plain.bin",        "Secret.bin",          "Rare.bin",
                                              "DatabaseFile.bin", "Secret.bin.previous", "Rare.bin.previous"};
@@ -513,12 +518,11 @@ TEST_F(StorageTest, AKillAtAnyStepOfASaveAndThenOneLostFileGiveTheSaveBeforeWhol
             const bool isCopy = file.ends_with(".previous");
             const bool isKept = !isCopy && (damage.kind == "flipped" || damage.kind == "cut");
             const std::string damagedBytes = isKept ? Read(file) : "";
-            // The last save stays when the lost file's version of it is still in its copy or in the journal.
-            // A lost copy costs nothing more.
-            const std::string& lastBytes = settled.at(isCopy ? file.substr(0, file.size() - 9) : file);
-            const bool isSpare =
-                (killed.contains(file + ".previous") && killed.at(file + ".previous") == lastBytes) ||
-                (killed.contains("Journal.bin") && killed.at("Journal.bin").find(lastBytes) != std::string::npos);
+            // The last save stays when the lost file's version of it is still elsewhere: a journal holds every
+            // version that its pass writes, and the rare wallet, which save 3 left alone, is its own copy once the
+            // pass has brought that up to date. A lost copy costs nothing more.
+            const bool isJournalLeft = kill >= journalStep && kill < steps;
+            const bool isSpare = isJournalLeft || (file == "Rare.bin" && kill >= rareCopyStep);
             const Played expected = Whole(isSpare || isCopy ? last : last - 1);
             Start();
             disk.unreadable.clear();
@@ -728,6 +732,7 @@ TEST_F(StorageTest, SavesThatTheKeyCannotDecryptRefuseTheStartAndStayAsTheyWere)
         }
         const Folder saved = Snapshot();
         isOtherDevice = true;
+        DataDir().Write("device-id", "another device..\n");
         try {
             Start();
             ADD_FAILURE() << "started with the wrong key";
