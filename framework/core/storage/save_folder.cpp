@@ -447,6 +447,7 @@ void SaveFolder::Forsake(const std::string& name) {
     for (std::string* onDisk : {&entry.onDisk, &entry.copyOnDisk}) {
         *onDisk = onDisk->empty() ? std::string() : std::string(UNKNOWN);
     }
+    entry.isKeptUntilWritten = false;
     _mustWrite.erase(name);
 }
 
