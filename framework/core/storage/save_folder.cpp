@@ -294,12 +294,15 @@ bool SaveFolder::SetAsideIfUnknown(const std::filesystem::path& path, std::strin
     return true;
 }
 
-void SaveFolder::Note(std::string text) {
+void SaveFolder::Note(std::string text, const std::string& name) {
     if (_isSettled) {
         Log::Error("{}", text);
-    } else {
-        _notes.push_back(std::move(text));
+        return;
     }
+    if (!name.empty()) {
+        std::erase_if(_notes, [&](const auto& note) { return note.first == name; });
+    }
+    _notes.emplace_back(name, std::move(text));
 }
 
 void SaveFolder::Settle() {
@@ -340,12 +343,16 @@ void SaveFolder::Settle() {
             settle(PreviousPath(_folder / name), entry.copyOnDisk);
         }
     }
-    if (!kept.empty()) {
-        _notes.push_back(fmt::format("{} as no part of the save: {}", _notes.empty() ? "Kept aside," : "kept aside",
-                                     fmt::join(kept, ", ")));
+    std::vector<std::string> notes;
+    for (const auto& [name, text] : _notes) {
+        notes.push_back(text);
     }
-    if (!_notes.empty()) {
-        const std::string line = fmt::format("{}", fmt::join(_notes, "; "));
+    if (!kept.empty()) {
+        notes.push_back(fmt::format("{} as no part of the save: {}", notes.empty() ? "Kept aside," : "kept aside",
+                                    fmt::join(kept, ", ")));
+    }
+    if (!notes.empty()) {
+        const std::string line = fmt::format("{}", fmt::join(notes, "; "));
         if (_isStartTroubled || !kept.empty()) {
             Log::Error("{}", line);
         } else {
@@ -431,11 +438,11 @@ bool SaveFolder::Take(const std::string& name, const Loader& load) {
     }
     _isStartTroubled |= last || before;
     if (before && load(*before, true)) {
-        Note(fmt::format("{} comes from its previous copy, and the other files from the last save", name));
+        Note(fmt::format("{} comes from its previous copy, and the other files from the last save", name), name);
         return true;
     }
     if (last || before) {
-        Note(fmt::format("{} cannot be loaded, nor its copy, so it starts from the default", name));
+        Note(fmt::format("{} cannot be loaded, nor its copy, so it starts from the default", name), name);
     }
     return false;
 }
@@ -449,6 +456,7 @@ void SaveFolder::Forsake(const std::string& name) {
     }
     entry.isKeptUntilWritten = false;
     _mustWrite.erase(name);
+    std::erase_if(_notes, [&](const auto& note) { return note.first == name; });
 }
 
 bool SaveFolder::NeedsCopy(const Entry& entry) const {

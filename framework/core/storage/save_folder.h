@@ -56,8 +56,9 @@ public:
     bool IsVouched(std::string_view bytes) const;
     /// Gives up every version of the file, which can never be loaded again: both are set aside, and it starts anew.
     void Forsake(const std::string& name);
-    /// A line for what the start did, which Settle logs with the rest; after that, on its own.
-    void Note(std::string text);
+    /// A line for what the start did, which Settle logs with the rest; after that, on its own. One about a file gives
+    /// way to a later one about the same file.
+    void Note(std::string text, const std::string& name = {});
 
     /// Sets aside what the start found damaged, finishes a pass that a journal left, and logs in one line what the
     /// start did. Never throws.
@@ -144,7 +145,7 @@ private:
     bool _isSettled = false;
     std::set<std::string> _mustWrite;
     /// What the start did, for its one line, and whether any of it is an error.
-    std::vector<std::string> _notes;
+    std::vector<std::pair<std::string, std::string>> _notes;
     bool _isStartTroubled = false;
     std::set<std::string, std::less<>> _reported;
 };

@@ -97,7 +97,7 @@ void StorageSystem::EndStart() {
             for (const std::string& name : _unreadable) {
                 _saves.Forsake(name);
             }
-            _saves.Note(fmt::format("{} was missing, and no other key reads {}: they start from the default",
+            _saves.Note(fmt::format("{} was missing, so {}, which no other key can read, start from the default",
                                     _storageConfig.KeyFile().string(), fmt::join(_unreadable, ", ")));
         }
     } else if (isKeyLost && (_isUnreadableVouched || _unreadable.size() >= 2)) {
