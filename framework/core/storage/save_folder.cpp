@@ -252,6 +252,7 @@ void SaveFolder::GoBackIfLost() {
         entry.last = entry.before;
     }
     if (isByHand) {
+        _isTakenByHand = true;
         Note("The save folder holds the save before, which the start takes");
         return;
     }
@@ -348,12 +349,12 @@ void SaveFolder::Settle() {
         notes.push_back(text);
     }
     if (!kept.empty()) {
-        notes.push_back(fmt::format("{} as no part of the save: {}", notes.empty() ? "Kept aside," : "kept aside",
-                                    fmt::join(kept, ", ")));
+        notes.push_back(fmt::format("{}: {}", notes.empty() ? "Kept aside" : "kept aside", fmt::join(kept, ", ")));
     }
     if (!notes.empty()) {
         const std::string line = fmt::format("{}", fmt::join(notes, "; "));
-        if (_isStartTroubled || !kept.empty()) {
+        // Going back by hand leaves the files that only the last save had, which are kept but no fault.
+        if (_isStartTroubled || (!kept.empty() && !_isTakenByHand)) {
             Log::Error("{}", line);
         } else {
             Log::Info("{}", line);

@@ -147,6 +147,7 @@ private:
     /// What the start did, for its one line, and whether any of it is an error.
     std::vector<std::pair<std::string, std::string>> _notes;
     bool _isStartTroubled = false;
+    bool _isTakenByHand = false;
     std::set<std::string, std::less<>> _reported;
 };
 
