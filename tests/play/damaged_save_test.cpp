@@ -305,10 +305,13 @@ protected:
         Stop();
     }
 
+    /// The last save that the cases start from.
+    virtual Files Prepared(const Files& played) const { return played; }
+
     void SetUp() override {
         expectsErrors = true;
         then = Played().then;
-        last = Played().files.saves;
+        last = Prepared(Played().files.saves);
         before = SaveBefore(last);
         lastState = StateOf(last, then);
         beforeState = StateOf(before, then);
@@ -575,9 +578,8 @@ class FirstWriteTest : public SavePassTest, public ::testing::WithParamInterface
 protected:
     static constexpr std::string_view NEW_FILE = "UDo.bin";
 
-    void SetUp() override {
-        SaveAttackTest::SetUp();
-        Files start = last;
+    Files Prepared(const Files& played) const override {
+        Files start = played;
         start.erase(std::string(NEW_FILE));
         start.erase(std::string(NEW_FILE) + std::string(PREVIOUS));
         if (GetParam()) {
@@ -588,7 +590,10 @@ protected:
             // The first pass after an update from a build that kept no list.
             start.erase("SaveList.bin");
         }
-        last = start;
+        return start;
+    }
+
+    void SetUp() override {
         SavePassTest::SetUp();
         ASSERT_NE(states[1].stations.front().level, states[2].stations.front().level) << "The session bought nothing";
     }
@@ -693,13 +698,6 @@ TEST_F(DeviceIdTest, OneThatDiffersInCaseOrSpaceIsTheSameAndOneGoneForGoodCostsO
         })) << same;
     }
 
-    // A wrong id is refused with the way on, which works when followed.
-    for (const std::size_t at : {std::size_t{1}, std::size_t{4}, std::size_t{9}}) {
-        std::string wrong = id;
-        wrong[at] = wrong[at] == '0' ? '1' : '0';
-        const std::string refusal = ExpectRefused(last, wrong, "one digit changed at " + std::to_string(at));
-        EXPECT_THAT(refusal, ::testing::HasSubstr("delete it")) << at;
-    }
     LayData(last);
     fs::remove(IdFile());
     setup.now = then;
@@ -712,6 +710,23 @@ TEST_F(DeviceIdTest, OneThatDiffersInCaseOrSpaceIsTheSameAndOneGoneForGoodCostsO
     EXPECT_EQ(files["App.bin.previous.damaged"], last.at("App.bin.previous"));
     ExpectLaterStartsAndSaves("a deleted device-id");
     EXPECT_NE(DiskFileSystem().Read(IdFile()).value_or(id), id);
+}
+
+TEST_F(DeviceIdTest, OneThatIsWellFormedButWrongIsRefusedWithAWayOnThatWorks) {
+    const std::string id = Played().files.root.at("device-id");
+    for (const std::size_t at : {std::size_t{1}, std::size_t{4}, std::size_t{9}}) {
+        std::string wrong = id;
+        wrong[at] = wrong[at] == '0' ? '1' : '0';
+        const std::string refusal = ExpectRefused(last, wrong, "one digit changed at " + std::to_string(at));
+        EXPECT_THAT(refusal, ::testing::HasSubstr("delete it")) << at;
+    }
+    // As the refusal says.
+    fs::remove(IdFile());
+    ++setup.seed;
+    ASSERT_TRUE(TryStart("the wrong device-id deleted"));
+    ExpectOneOf(State(), {lastState}, "the wrong device-id deleted");
+    EXPECT_TRUE(FilesOf(Storage()).contains("App.bin.damaged"));
+    ExpectLaterStartsAndSaves("the wrong device-id deleted");
 }
 
 TEST_F(DeviceIdTest, AnEncryptedFileDamagedInItsFirstBlockAloneGoesBackWithTheRest) {

@@ -50,7 +50,8 @@ public:
     /// neither loads, and the model starts from the default. A file that the start did not know is read now. A version
     /// that the model cannot load is set aside before it is written again, so that a start before that still finds it.
     bool Take(const std::string& name, const Loader& load);
-    /// Whether the version that the model got was not the start's, so that the next pass must write it.
+    /// Whether the version that the model got, or its default, is not what the file holds, so that the next pass must
+    /// write it.
     bool MustWrite(const std::string& name) const { return _mustWrite.contains(name); }
     /// Whether these bytes are a version that the list or the journal vouches for: as they were written.
     bool IsVouched(std::string_view bytes) const;
@@ -116,6 +117,7 @@ private:
     void Fail(const std::exception& error);
     /// Whether the list on the disk names this version of the file.
     bool IsListedOnDisk(const std::string& name, const std::string& digest) const;
+    bool IsThere(const std::filesystem::path& path) const;
     /// False when it stays in the way.
     bool SetAsideIfUnknown(const std::filesystem::path& path, std::string& onDisk);
     /// Writes the set's list before a pass when the disk has none that holds, so that what the pass writes and a lost

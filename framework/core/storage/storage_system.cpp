@@ -278,7 +278,7 @@ void StorageSystem::OnWritten(const std::string& name) {
 }
 
 void StorageSystem::TakeSnapshot() {
-    if (_isDataChange) {
+    if (_isDataChange || _saves.MustWrite(std::string(DATABASE_FILE_NAME))) {
         _pass[std::string(DATABASE_FILE_NAME)] = {_databaseTable.ToText(), 0};
         _isDataChange = false;
     }
@@ -297,14 +297,10 @@ void StorageSystem::TakeSnapshot() {
 
 void StorageSystem::ReadDatabaseFiles() {
     std::optional<StorageDatabase> database;
-    int tries = 0;
     const bool isLoaded = _saves.Take(std::string(DATABASE_FILE_NAME), [&](std::string_view bytes, bool) {
-        ++tries;
         return (database = StorageDatabase::Parse(bytes)).has_value();
     });
     _databaseTable = isLoaded ? std::move(*database) : StorageDatabase();
-    // A version that failed is replaced at the next pass.
-    _isDataChange = tries > (isLoaded ? 1 : 0);
 }
 
 void StorageSystem::Report(std::string_view text) {
