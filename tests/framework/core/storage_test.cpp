@@ -732,6 +732,16 @@ TEST_F(StorageTest, ACraftedJournalOrListSetsItselfAsideAndNeverStopsAStart) {
             }
         }
     }
+
+    // A journal that carries bytes which its list does not name, and could slip them in.
+    Put(saved);
+    SaveList next = SaveList::Decode(saved.at("SaveList.bin")).value();
+    ++next.pass;
+    Write("Journal.bin", SaveJournal{.list = next, .versions = {bytes, "slipped in"}}.Encode());
+    const Log::Capture lines;
+    Start();
+    EXPECT_TRUE(lines.Contains("Journal.bin.damaged"));
+    EXPECT_EQ(Look(), Whole(2));
 }
 
 TEST_F(StorageTest, SavesThatTheKeyCannotDecryptRefuseTheStartAndStayAsTheyWere) {
