@@ -67,14 +67,15 @@ public:
 
     /// Whether a pass with these changes would write anything.
     bool HasWork(const SaveJournal::Files& changes) const;
-    /// Commits a pass: the journal is written. When a pass is still open, the changes join it. False when the disk
-    /// refuses; nothing has changed then.
-    bool Begin(const SaveJournal::Files& changes);
-    /// The files that the open pass still has to write, in no set order.
-    std::vector<std::string> Pending() const;
-    /// Writes one file of the open pass, its copy first. False when its file could not be written; a copy that cannot
-    /// be written costs that copy only.
-    bool Write(const std::string& name);
+    /// Commits a pass: the journal is written, and its files are queued, those named in `order` first. When a pass is
+    /// still open, the changes join it. False when the disk refuses; nothing has changed then.
+    bool Begin(const SaveJournal::Files& changes, const std::vector<std::string>& order = {});
+    /// From Begin to End.
+    bool IsWriting() const { return _isWriting; }
+    bool IsQueued(std::string_view name) const;
+    /// Writes the next file of the pass, its copy first, passing those that fail; a copy that cannot be written costs
+    /// that copy only. Gives the name of the file written, none once the queue is empty.
+    std::optional<std::string> WriteNext();
     /// Once every file is written: the list, then the journal goes. False when the pass stays open.
     bool End();
 
@@ -120,6 +121,10 @@ private:
     bool IsThere(const std::filesystem::path& path) const;
     /// False when it stays in the way.
     bool SetAsideIfUnknown(const std::filesystem::path& path, std::string& onDisk);
+    /// The files that the open pass still has to write, in no set order.
+    std::vector<std::string> Pending() const;
+    /// False when the file could not be written.
+    bool Write(const std::string& name);
     /// Writes the set's list before a pass when the disk has none that holds, so that what the pass writes and a lost
     /// journal cannot vouch for is known as no part of any save.
     bool WriteListFirst();
@@ -141,6 +146,9 @@ private:
     std::set<std::string, std::less<>> _vouched;
     /// A journal on the disk that the start found, or that a pass wrote.
     bool _isOpen = false;
+    bool _isWriting = false;
+    /// The files of the pass that are left to write, in order.
+    std::vector<std::string> _toWrite;
     bool _isGoingBack = false;
     bool _isListAside = false;
     bool _isJournalAside = false;

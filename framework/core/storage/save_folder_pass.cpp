@@ -62,7 +62,7 @@ bool SaveFolder::WriteListFirst() {
     return true;
 }
 
-bool SaveFolder::Begin(const SaveJournal::Files& changes) {
+bool SaveFolder::Begin(const SaveJournal::Files& changes, const std::vector<std::string>& order) {
     if (!_isOpen && !WriteListFirst()) {
         return false;
     }
@@ -105,7 +105,32 @@ bool SaveFolder::Begin(const SaveJournal::Files& changes) {
         return false;
     }
     _isOpen = true;
+    _isWriting = true;
+    _toWrite.clear();
+    const std::vector<std::string> pending = Pending();
+    const auto queue = [&](const std::string& name) {
+        if (std::ranges::find(pending, name) != pending.end() && !IsQueued(name)) {
+            _toWrite.push_back(name);
+        }
+    };
+    std::ranges::for_each(order, queue);
+    std::ranges::for_each(pending, queue);
     return true;
+}
+
+bool SaveFolder::IsQueued(std::string_view name) const {
+    return std::ranges::find(_toWrite, name) != _toWrite.end();
+}
+
+std::optional<std::string> SaveFolder::WriteNext() {
+    while (!_toWrite.empty()) {
+        std::string name = _toWrite.front();
+        _toWrite.erase(_toWrite.begin());
+        if (Write(name)) {
+            return name;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> SaveFolder::Pending() const {
@@ -155,6 +180,8 @@ bool SaveFolder::Write(const std::string& name) {
 }
 
 bool SaveFolder::End() {
+    _isWriting = false;
+    _toWrite.clear();
     if (!_isOpen || !Pending().empty()) {
         return false;
     }

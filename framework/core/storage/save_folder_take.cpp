@@ -78,8 +78,7 @@ void SaveFolder::Settle() {
     Forget();
     // A start finishes what a journal began, and needs no more: the first pass writes the rest.
     if (_isOpen && Begin({})) {
-        for (const std::string& name : Pending()) {
-            Write(name);
+        while (WriteNext()) {
         }
         End();
     }

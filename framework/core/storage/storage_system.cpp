@@ -186,16 +186,15 @@ void StorageSystem::StorageUpdate(float deltaTime) {
     if (_isStopped || _timeTmp <= static_cast<float>(_storageConfig.SavingInterval())) {
         return;
     }
-    if (!_isInPass && !BeginPass()) {
+    if (!_saves.IsWriting() && !BeginPass()) {
         _timeTmp = 0.0f;
         return;
     }
-    _isInPass = true;
     // The timer stays past the interval, so the next frame takes the next file.
-    if (WriteNext()) {
+    if (const std::optional<std::string> name = _saves.WriteNext()) {
+        OnWritten(*name);
         return;
     }
-    _isInPass = false;
     _saves.End();
     _timeTmp = 0.0f;
 }
@@ -204,9 +203,9 @@ void StorageSystem::ForceSave() {
     if (_isStopped || !BeginPass()) {
         return;
     }
-    while (WriteNext()) {
+    while (const std::optional<std::string> name = _saves.WriteNext()) {
+        OnWritten(*name);
     }
-    _isInPass = false;
     _saves.End();
 }
 
@@ -225,42 +224,22 @@ bool StorageSystem::BeginPass() {
     for (const auto& [name, pending] : _pass) {
         changes.emplace(name, pending.bytes);
     }
+    std::vector<std::string> order{std::string(DATABASE_FILE_NAME)};
+    for (const std::unique_ptr<IStorageItem>& model : _filesList) {
+        order.emplace_back(model->ModelName());
+    }
     const bool hasWork = _saves.HasWork(changes);
-    if (hasWork && !_saves.Begin(changes)) {
+    if (hasWork && !_saves.Begin(changes, order)) {
         return false;
     }
-    _toWrite.clear();
-    const std::vector<std::string> pending = _saves.Pending();
-    const auto add = [&](const std::string& name) {
-        if (std::ranges::find(pending, name) != pending.end() && std::ranges::find(_toWrite, name) == _toWrite.end()) {
-            _toWrite.push_back(name);
-        }
-    };
-    add(std::string(DATABASE_FILE_NAME));
-    for (const std::unique_ptr<IStorageItem>& model : _filesList) {
-        add(std::string(model->ModelName()));
-    }
-    std::ranges::for_each(pending, add);
     // What the disk holds already needs no write.
     for (auto entry = _pass.begin(); entry != _pass.end();) {
         const std::string name = (entry++)->first;
-        if (std::ranges::find(_toWrite, name) == _toWrite.end()) {
+        if (!hasWork || !_saves.IsQueued(name)) {
             OnWritten(name);
         }
     }
     return hasWork;
-}
-
-bool StorageSystem::WriteNext() {
-    while (!_toWrite.empty()) {
-        const std::string name = _toWrite.front();
-        _toWrite.erase(_toWrite.begin());
-        if (_saves.Write(name)) {
-            OnWritten(name);
-            return true;
-        }
-    }
-    return false;
 }
 
 void StorageSystem::OnWritten(const std::string& name) {

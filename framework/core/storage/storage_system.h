@@ -70,8 +70,6 @@ private:
     /// Commits what has changed, or joins a pass that is still open. False when there is nothing to write, or when the
     /// disk refuses the journal.
     bool BeginPass();
-    /// Writes the next file of the pass, passing those that fail. False once none is left.
-    bool WriteNext();
     /// Marks the model saved unless it changed after the pass began.
     void OnWritten(const std::string& name);
     void Report(std::string_view text);
@@ -99,9 +97,6 @@ private:
     };
     /// What the pass writes, by file name, as it was when the pass began; a file leaves once written.
     std::map<std::string, Pending, std::less<>> _pass;
-    /// The files of the pass that are left to write, in order.
-    std::vector<std::string> _toWrite;
-    bool _isInPass = false;
     bool _isDataChange = false;
     float _timeTmp = 0.0f;
     bool _isStopped = false;
