@@ -40,30 +40,35 @@ std::filesystem::path MakeWritableFolder(const std::filesystem::path& path) {
     return folder;
 }
 
-/// Only the form the game writes: any other byte is damage, and an id read wrong would make the encrypted saves
-/// unreadable. The line feed may go missing in a copy by hand.
-bool IsDeviceId(std::string_view text) {
-    if (text.ends_with('\n')) {
-        text.remove_suffix(1);
-    }
-    return text.size() == DEVICE_ID_DIGITS &&
-           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+/// The form the game writes, give or take the case and the white space around it, which an editor or a copy by hand
+/// may change. Any other byte is damage: an id read wrong would make the encrypted saves unreadable. None when the text
+/// is no id.
+std::optional<std::string> ParseDeviceId(std::string_view text) {
+    constexpr std::string_view SPACE = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(SPACE), text.size()));
+    text.remove_suffix(text.size() - std::min(text.find_last_not_of(SPACE) + 1, text.size()));
+    std::string id(text);
+    std::ranges::transform(id, id.begin(),
+                           [](char c) { return c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c; });
+    const bool isId = id.size() == DEVICE_ID_DIGITS &&
+                      std::ranges::all_of(id, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return isId ? std::optional(id) : std::nullopt;
 }
 
+/// A missing id is made anew, and written by the saves once they have taken it (see IStorageConfig::KeyFile), so that
+/// a start that is refused writes nothing.
 std::string ReadOrMakeDeviceId(const std::filesystem::path& file, const std::string& newDeviceId) {
-    DiskFileSystem disk;
-    const std::optional<std::string> read = disk.Read(file);
-    if (read && IsDeviceId(*read)) {
-        return read->substr(0, DEVICE_ID_DIGITS);
+    const std::optional<std::string> read = DiskFileSystem().Read(file);
+    if (!read) {
+        return newDeviceId;
+    }
+    if (std::optional<std::string> id = ParseDeviceId(*read)) {
+        return *std::move(id);
     }
     // An empty file is no missing one: it may have been emptied, and the saves still need the old id.
-    if (read) {
-        // A new id would make the encrypted saves unreadable, so this is for the player to decide.
-        throw std::runtime_error(
-            fmt::format("{} is damaged: restore it, or delete it to get a new one", file.string()));
-    }
-    disk.Replace(file, newDeviceId + '\n');
-    return newDeviceId;
+    throw std::runtime_error(fmt::format(
+        "{} is damaged: restore it, or delete it to start anew what the encrypted saves hold (they are kept)",
+        file.string()));
 }
 
 } // namespace

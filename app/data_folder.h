@@ -9,7 +9,7 @@ namespace Pellory {
 class DataFolder {
 public:
     /// Throws, having changed no save, when the folder is in use or cannot be written.
-    /// A folder that has no device id yet is given `newDeviceId`.
+    /// A folder that has no device id yet is given `newDeviceId`, which the saves write once they have taken it.
     explicit DataFolder(const std::filesystem::path& path, const std::string& newDeviceId = RandomDeviceId());
     DataFolder(const DataFolder&) = delete;
     ~DataFolder();

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include "engine/base/file_system.h"
+#include "engine/base/log.h"
 #include "engine/base/stable_hash.h"
+#include "framework/core/storage/save_journal.h"
 #include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_level_service.h"
 #include "tests/support/faulty_disk.h"
@@ -303,10 +305,13 @@ protected:
         Stop();
     }
 
+    /// The last save that the cases start from.
+    virtual Files Prepared(const Files& played) const { return played; }
+
     void SetUp() override {
         expectsErrors = true;
         then = Played().then;
-        last = Played().files.saves;
+        last = Prepared(Played().files.saves);
         before = SaveBefore(last);
         lastState = StateOf(last, then);
         beforeState = StateOf(before, then);
@@ -511,11 +516,18 @@ TEST_F(SaveAttackTest, AfterAnUpdateFromAFolderWithoutCopiesAFileThatDidNotChang
     EXPECT_GE(unchanged, 3);
 }
 
-/// A journal with a checksum that holds, naming what it should not.
-std::string Journal(const Files& files) {
-    std::string body;
+/// A journal with a checksum that holds, whose list names what it should not beside the files of `saves`.
+std::string Journal(const Files& saves, const Files& files) {
+    Orvane::SaveList list = Orvane::SaveList::Decode(saves.at("SaveList.bin")).value();
+    ++list.pass;
+    std::vector<std::string> versions;
     for (const auto& [name, bytes] : files) {
-        body += name + '\n' + std::to_string(bytes.size()) + '\n' + bytes;
+        list.files[name] = {Orvane::Digest(bytes), list.files.contains(name) ? list.files.at(name).last : ""};
+        versions.push_back(bytes);
+    }
+    std::string body = fmt::format("#list\n{}\n{}", list.Encode().size(), list.Encode());
+    for (const std::string& bytes : versions) {
+        body += fmt::format("#version\n{}\n{}", bytes.size(), bytes);
     }
     return fmt::format("{:016x}\n", StableHash(body)) + body;
 }
@@ -526,12 +538,12 @@ TEST_F(SaveAttackTest, AJournalThatNamesAnythingButTheGamesOwnSaveFilesIsSetAsid
     const std::string model = *std::ranges::find_if(targets, hasCopy);
     const std::string copy = model + std::string(PREVIOUS);
     const std::string evidence = model + ".damaged";
-    const std::vector<std::string> names = {
-        std::string(255, 'a'), std::string(300, 'b'), evidence, copy, model + ".tmp", "Stray.bin"};
+    const std::vector<std::string> names = {std::string(255, 'a'), std::string(300, 'b'), evidence,      copy,
+                                            model + ".tmp",        "Journal.bin",         "SaveList.bin"};
     for (const std::string& name : names) {
         Files laid = last;
         laid[evidence] = "kept evidence";
-        laid["Journal.bin"] = Journal({{name, "crafted"}, {model, last.at(model)}});
+        laid["Journal.bin"] = Journal(last, {{name, "crafted"}, {model, last.at(model)}});
         const std::string clue = "a journal naming " + name.substr(0, 40);
         LayData(laid);
         setup.now = then;
@@ -543,7 +555,6 @@ TEST_F(SaveAttackTest, AJournalThatNamesAnythingButTheGamesOwnSaveFilesIsSetAsid
         EXPECT_EQ(files.at(evidence), "kept evidence") << clue;
         EXPECT_EQ(files.at(copy), last.at(copy)) << clue;
         EXPECT_FALSE(files.contains(model + ".tmp")) << clue;
-        EXPECT_FALSE(files.contains("Stray.bin") || files.contains("Stray.bin.previous")) << clue;
         EXPECT_FALSE(files.contains(std::string(255, 'a')) || files.contains(std::string(255, 'a') + ".previous"))
             << clue;
         EXPECT_TRUE(files.contains("Journal.bin.damaged")) << clue << ": the journal is not kept";
@@ -559,6 +570,170 @@ TEST_F(SaveAttackTest, ACutOrEmptiedKeyValueFileIsDamagedAndPaysNoRewardTwice) {
         ExpectStartDespite(last, {name, EDamage::Cut, keep}, then, {beforeState, lastState});
     }
     ExpectStartDespite(last, {name, EDamage::Cut, size - 1}, then, {beforeState, lastState});
+}
+
+/// The played save with a file taken out of the set, as before a pass first writes it: here the stations' upgrades,
+/// which the player buys with the wallet's coins, so that a mix of two saves shows.
+class FirstWriteTest : public SavePassTest, public ::testing::WithParamInterface<bool> {
+protected:
+    static constexpr std::string_view NEW_FILE = "UDo.bin";
+
+    Files Prepared(const Files& played) const override {
+        Files start = played;
+        start.erase(std::string(NEW_FILE));
+        start.erase(std::string(NEW_FILE) + std::string(PREVIOUS));
+        if (GetParam()) {
+            Orvane::SaveList list = Orvane::SaveList::Decode(start.at("SaveList.bin")).value();
+            list.files.erase(std::string(NEW_FILE));
+            start["SaveList.bin"] = list.Encode();
+        } else {
+            // The first pass after an update from a build that kept no list.
+            start.erase("SaveList.bin");
+        }
+        return start;
+    }
+
+    void SetUp() override {
+        SavePassTest::SetUp();
+        ASSERT_NE(states[1].stations.front().level, states[2].stations.front().level) << "The session bought nothing";
+    }
+};
+
+TEST_P(FirstWriteTest, AKillAndALostJournalPayNoRewardTwice) {
+    for (int step = 1; step <= passSteps; ++step) {
+        FaultyDisk killing;
+        PlayAndQuit(killing, [&](int steps) { killing.killedAfter = steps + step - 1; });
+        const Files killed = FilesOf(Storage());
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        const Damage lost = killed.contains("Journal.bin") ? Damage{"Journal.bin", DAMAGES[step % std::size(DAMAGES)]}
+                                                           : Damage{"nothing", EDamage::Delete};
+        ExpectStartDespite(killed, lost, after, {states[1], states[2]});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedSaveTest, FirstWriteTest, ::testing::Bool());
+
+/// A folder whose list is older than its files, as another build, a restore by hand or a merged backup leaves it.
+TEST_F(SaveAttackTest, AListOlderThanTheFilesCostsNoFileThatLoadsWhole) {
+    // Played on by a build that keeps no list: it rewrites the files, and leaves the list as it was.
+    Files unlisted = last;
+    unlisted.erase("SaveList.bin");
+    LayData(unlisted);
+    setup.now = then;
+    Start();
+    Play(20);
+    Stop();
+    const DateTime at = setup.now;
+    Files later = FilesOf(Storage());
+    const GameState laterState = StateOf(later, at);
+    const auto listOf = [](Files files, const Files& other) {
+        files["SaveList.bin"] = other.at("SaveList.bin");
+        return files;
+    };
+    const auto backupOver = [&](Files files, const Files& backup) {
+        for (const auto& [name, bytes] : backup) {
+            if (name != "SaveList.bin") {
+                files[name] = bytes;
+            }
+        }
+        return files;
+    };
+    const struct {
+        std::string clue;
+        Files saves;
+        GameState state;
+    } cases[] = {
+        {"played on by a build without the list", listOf(later, last), laterState},
+        {"put back by hand beside a later list", backupOver(later, last), StateOf(last, at)},
+        {"a backup from before the list, merged", backupOver(later, unlisted), StateOf(last, at)},
+    };
+    for (const auto& test : cases) {
+        const Damage nothing{"nothing", EDamage::Delete};
+        ExpectStartDespite(test.saves, nothing, at, {test.state});
+        const Files files = FilesOf(Storage());
+        EXPECT_TRUE(std::ranges::none_of(files, [](const auto& file) { return file.first.ends_with(".damaged"); }))
+            << test.clue;
+    }
+}
+
+/// What a start does with the device id that the encrypted saves were written with.
+class DeviceIdTest : public SaveAttackTest {
+protected:
+    fs::path IdFile() const { return DataDir().Path() / "device-id"; }
+
+    /// A start that is refused, having changed nothing; gives the refusal.
+    std::string ExpectRefused(const Files& saves, const std::string& id, const std::string& clue) {
+        LayData(saves);
+        DiskFileSystem().Replace(IdFile(), id);
+        const Files before = FilesOf(Storage());
+        setup.now = then;
+        const Log::Capture lines;
+        try {
+            Start();
+            ADD_FAILURE() << clue << ": started";
+        } catch (const std::exception&) {
+            // Refused, as it should be.
+        }
+        Stop();
+        const std::vector<std::string> refusals = lines.Lines();
+        const auto refusal = std::ranges::find_if(
+            refusals, [](const std::string& line) { return line.find("cannot start") != line.npos; });
+        EXPECT_EQ(FilesOf(Storage()), before) << clue;
+        EXPECT_EQ(DiskFileSystem().Read(IdFile()), id) << clue;
+        return refusal != refusals.end() ? *refusal : std::string();
+    }
+};
+
+TEST_F(DeviceIdTest, OneThatDiffersInCaseOrSpaceIsTheSameAndOneGoneForGoodCostsOnlyTheEncryptedParts) {
+    ASSERT_TRUE(Played().files.root.contains("device-id"));
+    const std::string id = Played().files.root.at("device-id");
+    std::string upper = id;
+    std::ranges::transform(upper, upper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    for (const std::string& same : {id.substr(0, 32) + "\r\n", upper, " " + id, id.substr(0, 32)}) {
+        LayData(last);
+        DiskFileSystem().Replace(IdFile(), same);
+        ExpectStartDespite(last, {"nothing", EDamage::Delete}, then, {lastState});
+        EXPECT_TRUE(std::ranges::none_of(FilesOf(Storage()), [](const auto& file) {
+            return file.first.ends_with(".damaged");
+        })) << same;
+    }
+
+    LayData(last);
+    fs::remove(IdFile());
+    setup.now = then;
+    // Else the new id would be the one that the played save was made with.
+    ++setup.seed;
+    ASSERT_TRUE(TryStart("a deleted device-id"));
+    ExpectOneOf(State(), {lastState}, "a deleted device-id");
+    Files files = FilesOf(Storage());
+    EXPECT_EQ(files["App.bin.damaged"], last.at("App.bin"));
+    EXPECT_EQ(files["App.bin.previous.damaged"], last.at("App.bin.previous"));
+    ExpectLaterStartsAndSaves("a deleted device-id");
+    EXPECT_NE(DiskFileSystem().Read(IdFile()).value_or(id), id);
+}
+
+TEST_F(DeviceIdTest, OneThatIsWellFormedButWrongIsRefusedWithAWayOnThatWorks) {
+    const std::string id = Played().files.root.at("device-id");
+    for (const std::size_t at : {std::size_t{1}, std::size_t{4}, std::size_t{9}}) {
+        std::string wrong = id;
+        wrong[at] = wrong[at] == '0' ? '1' : '0';
+        const std::string refusal = ExpectRefused(last, wrong, "one digit changed at " + std::to_string(at));
+        EXPECT_THAT(refusal, ::testing::HasSubstr("delete it")) << at;
+    }
+    // As the refusal says.
+    fs::remove(IdFile());
+    ++setup.seed;
+    ASSERT_TRUE(TryStart("the wrong device-id deleted"));
+    ExpectOneOf(State(), {lastState}, "the wrong device-id deleted");
+    EXPECT_TRUE(FilesOf(Storage()).contains("App.bin.damaged"));
+    ExpectLaterStartsAndSaves("the wrong device-id deleted");
+}
+
+TEST_F(DeviceIdTest, AnEncryptedFileDamagedInItsFirstBlockAloneGoesBackWithTheRest) {
+    Files damaged = last;
+    damaged["App.bin"][3] ^= 1;
+    ExpectStartDespite(damaged, {"nothing", EDamage::Delete}, then, {beforeState, lastState});
+    EXPECT_EQ(FilesOf(Storage()).at("App.bin.damaged"), damaged.at("App.bin"));
 }
 
 } // namespace

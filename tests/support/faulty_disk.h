@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -30,6 +31,11 @@ public:
 
     /// The steps counted so far.
     int Steps() const { return _steps; }
+    /// The step that last renamed a file into this name, or none.
+    std::optional<int> RenamedAt(const std::string& name) const {
+        const auto found = _renamed.find(name);
+        return found != _renamed.end() ? std::optional(found->second) : std::nullopt;
+    }
 
     std::optional<std::string> Read(const std::filesystem::path& path) override {
         if (unreadable.contains(path.filename().string())) {
@@ -46,6 +52,7 @@ public:
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         Step(StepFor(to) == EStep::Rename, false);
         DiskFileSystem::Rename(from, to);
+        _renamed[to.filename().string()] = _steps;
     }
 
     void Remove(const std::filesystem::path& path) override {
@@ -105,6 +112,7 @@ private:
     }
 
     int _steps = 0;
+    std::map<std::string, int> _renamed;
 };
 
 } // namespace Orvane::Testing

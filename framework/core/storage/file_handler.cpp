@@ -1,5 +1,8 @@
 #include "framework/core/storage/file_handler.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/base/file_system.h"
 #include "engine/base/json.h"
 #include "engine/scene/engine.h"
@@ -95,28 +98,47 @@ Task<ELoadResult> FileHandler::LoadEncryptedDataAsync(IStorageItem& model, std::
     return Load(model, ReadOnWorker(_engine, std::move(path)), Decrypt(std::move(key), std::move(iv)));
 }
 
-Task<ELoadResult> FileHandler::LoadBytesAsync(IStorageItem& model, std::optional<std::string> bytes, bool isEncrypt,
-                                              std::string key, std::string iv) {
-    // Through a worker all the same, so that the model arrives on a later frame as from the disk.
-    Task<std::optional<std::string>> reading = _engine.RunOnWorker([bytes = std::move(bytes)] { return bytes; });
-    return Load(model, std::move(reading), isEncrypt ? Decrypt(std::move(key), std::move(iv)) : Unhash(std::move(key)));
+ELoadResult FileHandler::LoadBytes(IStorageItem& model, std::string_view bytes, bool isEncrypt, std::string_view key,
+                                   std::string_view iv) {
+    return isEncrypt ? Read(model, bytes, Decrypt(std::string(key), std::string(iv)), true)
+                     : Read(model, bytes, Unhash(std::string(key)), false);
 }
 
 Task<ELoadResult> FileHandler::Load(IStorageItem& model, Task<std::optional<std::string>> reading, Unwrap unwrap) {
+    std::optional<std::string> bytes;
     try {
-        const std::optional<std::string> bytes = co_await reading;
-        if (!bytes) {
-            co_return ELoadResult::Missing;
-        }
-        const std::optional<std::string> text = unwrap(*bytes);
-        if (!text) {
-            co_return ELoadResult::Damaged;
-        }
-        _jsonHandler.Deserialize(*text, model);
+        bytes = co_await reading;
     } catch (const std::exception&) {
         co_return ELoadResult::Damaged;
     }
-    co_return ELoadResult::Loaded;
+    co_return bytes ? Read(model, *bytes, unwrap, model.IsEncrypt()) : ELoadResult::Missing;
+}
+
+ELoadResult FileHandler::Read(IStorageItem& model, std::string_view bytes, const Unwrap& unwrap, bool isEncrypt) {
+    try {
+        const std::optional<std::string> text = unwrap(bytes);
+        if (!text) {
+            return ELoadResult::Damaged;
+        }
+        _jsonHandler.Deserialize(*text, model);
+        if (isEncrypt && !HasOnlyItsFields(model, *text)) {
+            return ELoadResult::Damaged;
+        }
+    } catch (const std::exception&) {
+        return ELoadResult::Damaged;
+    }
+    return ELoadResult::Loaded;
+}
+
+bool FileHandler::HasOnlyItsFields(const IStorageItem& model, std::string_view text) {
+    const JsonDocument written = JsonDocument::Parse(_jsonHandler.Serialize(model), "");
+    std::set<std::string_view> fields;
+    for (const auto& [key, value] : written.Root().Members()) {
+        fields.insert(key);
+    }
+    const JsonDocument read = JsonDocument::Parse(text, "");
+    return std::ranges::all_of(read.Root().Members(),
+                               [&](const auto& member) { return fields.contains(member.first); });
 }
 
 } // namespace Orvane::inline StorageDomain

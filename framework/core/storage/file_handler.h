@@ -24,8 +24,8 @@ public:
     Task<ELoadResult> LoadDataAsync(IStorageItem& model, std::filesystem::path path, std::string key) override;
     Task<ELoadResult> LoadEncryptedDataAsync(IStorageItem& model, std::filesystem::path path, std::string key,
                                              std::string iv) override;
-    Task<ELoadResult> LoadBytesAsync(IStorageItem& model, std::optional<std::string> bytes, bool isEncrypt,
-                                     std::string key, std::string iv) override;
+    ELoadResult LoadBytes(IStorageItem& model, std::string_view bytes, bool isEncrypt, std::string_view key,
+                          std::string_view iv) override;
     bool SaveEncryptedData(const IStorageItem& data, const std::filesystem::path& path, std::string_view key,
                            std::string_view iv) override;
     std::string Encode(const IStorageItem& data, std::string_view key, std::string_view iv) override;
@@ -36,6 +36,10 @@ private:
     using Unwrap = std::function<std::optional<std::string>(std::string_view bytes)>;
 
     Task<ELoadResult> Load(IStorageItem& model, Task<std::optional<std::string>> reading, Unwrap unwrap);
+    ELoadResult Read(IStorageItem& model, std::string_view bytes, const Unwrap& unwrap, bool isEncrypt);
+    /// A wrong initialisation vector garbles the first block alone, which may still read as JSON: a field name then
+    /// comes out as one that the model does not have.
+    bool HasOnlyItsFields(const IStorageItem& model, std::string_view text);
     Unwrap Unhash(std::string key) const;
     Unwrap Decrypt(std::string key, std::string iv) const;
     std::string Hashed(const IStorageItem& data, std::string_view key) const;

@@ -26,9 +26,9 @@ public:
     virtual bool SaveEncryptedData(const IStorageItem& data, const std::filesystem::path& path, std::string_view key,
                                    std::string_view iv) = 0;
 
-    /// Like the loads above, from bytes already read; none stands for a missing file.
-    virtual Task<ELoadResult> LoadBytesAsync(IStorageItem& model, std::optional<std::string> bytes, bool isEncrypt,
-                                             std::string key, std::string iv) = 0;
+    /// Like the loads above, from bytes already read, at once.
+    virtual ELoadResult LoadBytes(IStorageItem& model, std::string_view bytes, bool isEncrypt, std::string_view key,
+                                  std::string_view iv) = 0;
 
     /// The bytes that saving the model in its own format would write.
     virtual std::string Encode(const IStorageItem& data, std::string_view key, std::string_view iv) = 0;

@@ -18,8 +18,10 @@ public:
     virtual std::string IV() const = 0;
     virtual std::string PersistStorageName() const = 0;
     virtual std::filesystem::path StorageDataPath() const = 0;
-    /// The file that the IV is made from, for a refused start to name.
-    virtual std::filesystem::path KeyFile() const { return StorageDataPath() / "device-id"; }
+    /// The file that the IV is made from, if any. A start that finds none takes the IV as new: the encrypted saves,
+    /// which it cannot read, are set aside, and KeyFileText is written there.
+    virtual std::filesystem::path KeyFile() const { return {}; }
+    virtual std::string KeyFileText() const { return {}; }
 };
 
 } // namespace Orvane::inline StorageDomain

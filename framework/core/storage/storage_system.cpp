@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
@@ -11,27 +11,41 @@
 
 namespace Orvane::inline StorageDomain {
 
+namespace {
+
+/// Not the single values, and no hash-verified record: a whole number of cipher blocks.
+bool LooksEncrypted(const std::string& name, std::string_view bytes) {
+    return name != StorageSystem::DATABASE_FILE_NAME && !bytes.empty() && bytes.size() % 16 == 0 &&
+           !HashedRecord::Decode(bytes);
+}
+
+} // namespace
+
 StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageConfig& storageConfig, Engine& engine)
     : _fileHandler(fileHandler),
       _storageConfig(storageConfig),
+      _engine(engine),
       _files(engine.Files()),
       _fileRoot(storageConfig.StorageDataPath() / fmt::format("{}_Storage", storageConfig.PersistStorageName())),
-      _saves(_files, _fileRoot, [this](const std::string& text) { Report(text); }) {
+      _saves(_files, _fileRoot, [this](const std::string& text) { Report(text); }),
+      _isKeyNew(!storageConfig.KeyFile().empty() && !_files.Exists(storageConfig.KeyFile())) {
     _files.CreateFolders(_fileRoot);
     _saves.Read([this](const std::string& name, std::string_view bytes, const std::string* copy) {
         return IsReadable(name, bytes, copy);
     });
     // Before anything changes in the folder, so that the right key finds it as it was.
-    RefuseAWrongKey();
-    _saves.Settle();
+    if (!_isKeyNew) {
+        RefuseAWrongKey();
+    }
     // A few hundred bytes: reading them now means that no value can be asked for too early.
     ReadDatabaseFiles();
-    _isStarting = false;
 }
 
 bool StorageSystem::IsReadable(const std::string& name, std::string_view bytes, const std::string* copy) {
     if (name != DATABASE_FILE_NAME) {
-        return _fileHandler.IsReadable(bytes, _storageConfig.Key(), _storageConfig.IV());
+        // A new key can read none of the encrypted files, and only their models can tell them from damaged ones.
+        return (_isKeyNew && LooksEncrypted(name, bytes)) ||
+               _fileHandler.IsReadable(bytes, _storageConfig.Key(), _storageConfig.IV());
     }
     // Files without a checksum are older or edited by hand, unless their copy, written later, has one.
     const bool isCut = copy && !copy->empty() && StorageDatabase::HasChecksum(*copy) &&
@@ -44,9 +58,7 @@ void StorageSystem::RefuseAWrongKey() const {
     bool isVouched = false;
     bool isAnyReadable = false;
     _saves.VisitVersions([&](const std::string& name, std::string_view bytes, bool isListed) {
-        const bool looksEncrypted =
-            name != DATABASE_FILE_NAME && !bytes.empty() && bytes.size() % 16 == 0 && !HashedRecord::Decode(bytes);
-        if (!looksEncrypted || isAnyReadable) {
+        if (!LooksEncrypted(name, bytes) || isAnyReadable) {
             return;
         }
         encrypted.insert(name);
@@ -55,11 +67,16 @@ void StorageSystem::RefuseAWrongKey() const {
     });
     // Files that the list vouches for are as they were written; without a list, one damaged file is no wrong key.
     if (!encrypted.empty() && !isAnyReadable && (isVouched || encrypted.size() >= 2)) {
-        throw std::runtime_error(fmt::format(
-            "None of the {} encrypted saves in {} can be decrypted, nor their copies: {} is not the one they were "
-            "written with. Restore it; nothing was changed",
-            encrypted.size(), _fileRoot.string(), _storageConfig.KeyFile().string()));
+        throw std::runtime_error(WrongKeyText(encrypted.size()));
     }
+}
+
+std::string StorageSystem::WrongKeyText(std::size_t count) const {
+    const std::filesystem::path keyFile = _storageConfig.KeyFile();
+    return fmt::format(
+        "None of the {} encrypted saves in {} can be read, nor their copies: {} is not the one they "
+        "were written with. Restore it, or delete it to start anew what they hold; nothing was changed",
+        count, _fileRoot.string(), keyFile.empty() ? "the key" : keyFile.string());
 }
 
 Task<> StorageSystem::WaitForLoading() {
@@ -67,6 +84,35 @@ Task<> StorageSystem::WaitForLoading() {
     for (std::size_t i = 0; i < _loadingTasks.size(); ++i) {
         const Task<> loading = _loadingTasks[i];
         co_await loading;
+    }
+    if (_isStarting) {
+        EndStart();
+    }
+}
+
+void StorageSystem::EndStart() {
+    const bool isKeyLost = !_unreadable.empty() && _unreadable.size() == _encrypted.size();
+    if (_isKeyNew) {
+        if (!_unreadable.empty()) {
+            for (const std::string& name : _unreadable) {
+                _saves.Forsake(name);
+            }
+            _saves.Note(fmt::format("{} was missing, so {}, which no other key can read, start from the default",
+                                    _storageConfig.KeyFile().string(), fmt::join(_unreadable, ", ")));
+        }
+    } else if (isKeyLost && (_isUnreadableVouched || _unreadable.size() >= 2)) {
+        // What each model found alone: all of them at once is the key.
+        StopSaving();
+        throw std::runtime_error(WrongKeyText(_unreadable.size()));
+    }
+    _saves.Settle();
+    _isStarting = false;
+    if (_isKeyNew) {
+        try {
+            _files.Replace(_storageConfig.KeyFile(), _storageConfig.KeyFileText());
+        } catch (const std::exception& error) {
+            Log::Error("{}", error.what());
+        }
     }
 }
 
@@ -87,30 +133,32 @@ void StorageSystem::LoadModel(std::string_view dataName, bool isEncrypt, ModelFa
 }
 
 Task<> StorageSystem::HandleNewLoading(std::string dataName, bool isEncrypt, ModelFactory create) {
-    std::unique_ptr<IStorageItem> model = create();
-    const Task<ELoadResult> reading = _fileHandler.LoadBytesAsync(*model, _saves.Load(dataName), isEncrypt,
-                                                                  _storageConfig.Key(), _storageConfig.IV());
-    ELoadResult result = co_await reading;
-    // Mostly the start has chosen well already; this is for what only the model can tell.
-    const std::optional<std::string> before = _saves.Before(dataName);
-    if (result == ELoadResult::Damaged) {
-        _saves.Damaged(dataName);
+    // Through a worker all the same, so that the model arrives on a later frame as from the disk.
+    const Task<bool> hop = _engine.RunOnWorker([] { return true; });
+    co_await hop;
+    std::unique_ptr<IStorageItem> model;
+    bool isTried = false;
+    bool isVouched = false;
+    const bool isLoaded = _saves.Take(dataName, [&](std::string_view bytes, bool isFallback) {
+        isTried = true;
+        isVouched |= _saves.IsVouched(bytes);
+        model = create();
+        const ELoadResult result =
+            _fileHandler.LoadBytes(*model, bytes, isEncrypt, _storageConfig.Key(), _storageConfig.IV());
+        return result == ELoadResult::Loaded && !(isFallback && model->IsInvalid());
+    });
+    if (!isLoaded) {
         model = create();
     }
-    if (result != ELoadResult::Loaded) {
-        if (before) {
-            const Task<ELoadResult> previous =
-                _fileHandler.LoadBytesAsync(*model, *before, isEncrypt, _storageConfig.Key(), _storageConfig.IV());
-            if (co_await previous == ELoadResult::Loaded && !model->IsInvalid()) {
-                Log::Error("{} comes from its previous copy, and the other files from the last save", dataName);
-                result = ELoadResult::Loaded;
-            } else {
-                model = create();
-            }
-        }
-    }
-    if (result != ELoadResult::Loaded || model->IsInvalid()) {
+    if (!isLoaded || model->IsInvalid()) {
         model->Initialization();
+    }
+    if (isEncrypt && isTried && _isStarting) {
+        _encrypted.insert(dataName);
+        if (!isLoaded) {
+            _unreadable.insert(dataName);
+            _isUnreadableVouched |= isVouched;
+        }
     }
 
     Loading& loading = _loadingTable.at(dataName);
@@ -138,16 +186,15 @@ void StorageSystem::StorageUpdate(float deltaTime) {
     if (_isStopped || _timeTmp <= static_cast<float>(_storageConfig.SavingInterval())) {
         return;
     }
-    if (!_isInPass && !BeginPass()) {
+    if (!_saves.IsWriting() && !BeginPass()) {
         _timeTmp = 0.0f;
         return;
     }
-    _isInPass = true;
     // The timer stays past the interval, so the next frame takes the next file.
-    if (WriteNext()) {
+    if (const std::optional<std::string> name = _saves.WriteNext()) {
+        OnWritten(*name);
         return;
     }
-    _isInPass = false;
     _saves.End();
     _timeTmp = 0.0f;
 }
@@ -156,54 +203,43 @@ void StorageSystem::ForceSave() {
     if (_isStopped || !BeginPass()) {
         return;
     }
-    while (WriteNext()) {
+    while (const std::optional<std::string> name = _saves.WriteNext()) {
+        OnWritten(*name);
     }
-    _isInPass = false;
     _saves.End();
 }
 
 bool StorageSystem::BeginPass() {
+    // Never before the start has settled the folder, even where nobody waited for the loading.
+    if (_isStarting) {
+        try {
+            EndStart();
+        } catch (const std::exception& error) {
+            Log::Error("{}", error.what());
+            return false;
+        }
+    }
     TakeSnapshot();
     SaveJournal::Files changes;
     for (const auto& [name, pending] : _pass) {
         changes.emplace(name, pending.bytes);
     }
+    std::vector<std::string> order{std::string(DATABASE_FILE_NAME)};
+    for (const std::unique_ptr<IStorageItem>& model : _filesList) {
+        order.emplace_back(model->ModelName());
+    }
     const bool hasWork = _saves.HasWork(changes);
-    if (hasWork && !_saves.Begin(changes)) {
+    if (hasWork && !_saves.Begin(changes, order)) {
         return false;
     }
-    _toWrite.clear();
-    const std::vector<std::string> pending = _saves.Pending();
-    const auto add = [&](const std::string& name) {
-        if (std::ranges::find(pending, name) != pending.end() && std::ranges::find(_toWrite, name) == _toWrite.end()) {
-            _toWrite.push_back(name);
-        }
-    };
-    add(std::string(DATABASE_FILE_NAME));
-    for (const std::unique_ptr<IStorageItem>& model : _filesList) {
-        add(std::string(model->ModelName()));
-    }
-    std::ranges::for_each(pending, add);
     // What the disk holds already needs no write.
     for (auto entry = _pass.begin(); entry != _pass.end();) {
         const std::string name = (entry++)->first;
-        if (std::ranges::find(_toWrite, name) == _toWrite.end()) {
+        if (!hasWork || !_saves.IsQueued(name)) {
             OnWritten(name);
         }
     }
     return hasWork;
-}
-
-bool StorageSystem::WriteNext() {
-    while (!_toWrite.empty()) {
-        const std::string name = _toWrite.front();
-        _toWrite.erase(_toWrite.begin());
-        if (_saves.Write(name)) {
-            OnWritten(name);
-            return true;
-        }
-    }
-    return false;
 }
 
 void StorageSystem::OnWritten(const std::string& name) {
@@ -221,7 +257,7 @@ void StorageSystem::OnWritten(const std::string& name) {
 }
 
 void StorageSystem::TakeSnapshot() {
-    if (_isDataChange) {
+    if (_isDataChange || _saves.MustWrite(std::string(DATABASE_FILE_NAME))) {
         _pass[std::string(DATABASE_FILE_NAME)] = {_databaseTable.ToText(), 0};
         _isDataChange = false;
     }
@@ -239,20 +275,11 @@ void StorageSystem::TakeSnapshot() {
 }
 
 void StorageSystem::ReadDatabaseFiles() {
-    const std::optional<std::string> bytes = _saves.Load(std::string(DATABASE_FILE_NAME));
-    std::optional<StorageDatabase> database = bytes ? StorageDatabase::Parse(*bytes) : StorageDatabase();
-    if (!database) {
-        const std::optional<std::string> before = _saves.Before(std::string(DATABASE_FILE_NAME));
-        _saves.Damaged(std::string(DATABASE_FILE_NAME));
-        _isDataChange = true;
-        if (before) {
-            if ((database = StorageDatabase::Parse(*before))) {
-                Log::Error("{} comes from its previous copy, and the other files from the last save",
-                           DATABASE_FILE_NAME);
-            }
-        }
-    }
-    _databaseTable = database.value_or(StorageDatabase());
+    std::optional<StorageDatabase> database;
+    const bool isLoaded = _saves.Take(std::string(DATABASE_FILE_NAME), [&](std::string_view bytes, bool) {
+        return (database = StorageDatabase::Parse(bytes)).has_value();
+    });
+    _databaseTable = isLoaded ? std::move(*database) : StorageDatabase();
 }
 
 void StorageSystem::Report(std::string_view text) {

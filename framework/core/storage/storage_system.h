@@ -23,10 +23,11 @@ class Engine;
 namespace Orvane::inline StorageDomain {
 
 /// Loads each save model once, and writes what has changed: a model a frame once the interval has passed, or all at
-/// once when forced. The folder is one set (see SaveFolder): wherever a run is cut off, the next one finds the last
-/// save or the one before it, whole. A file that cannot be loaded is never overwritten, but set aside as
-/// "<name>.damaged". When every encrypted file fails to decrypt, the key is wrong rather than the files, and the start
-/// is refused without changing anything.
+/// once when forced. The folder is one set, which SaveFolder owns: this hands it bytes and takes bytes, and wherever a
+/// run is cut off, the next one finds the last save or the one before it, whole. A file that cannot be loaded is never
+/// overwritten, but set aside as "<name>.damaged". When every encrypted model fails to read, the key is wrong rather
+/// than the files, and the start is refused without changing anything; a key file that is missing is new, and the
+/// encrypted saves that it cannot read are set aside.
 class StorageSystem final : public IStorage, public IStorageOperation, public Trackable {
 public:
     static constexpr std::string_view DATABASE_FILE_NAME = "DatabaseFile.bin";
@@ -57,25 +58,34 @@ private:
     Task<> HandleNewLoading(std::string dataName, bool isEncrypt, ModelFactory create);
     /// Whether bytes that no list vouches for can be loaded.
     bool IsReadable(const std::string& name, std::string_view bytes, const std::string* copy);
-    /// Throws when the encrypted files were written with another key.
+    /// Throws when the encrypted files cannot even be decrypted with this key.
     void RefuseAWrongKey() const;
+    std::string WrongKeyText(std::size_t count) const;
+    /// Once the models of the start are loaded: the key check, what a new key cannot read, and the folder settled.
+    /// Throws when the key is wrong, having changed nothing.
+    void EndStart();
     void ReadDatabaseFiles();
     /// Encodes, once for the whole pass, what has changed and is not waiting yet.
     void TakeSnapshot();
     /// Commits what has changed, or joins a pass that is still open. False when there is nothing to write, or when the
     /// disk refuses the journal.
     bool BeginPass();
-    /// Writes the next file of the pass, passing those that fail. False once none is left.
-    bool WriteNext();
     /// Marks the model saved unless it changed after the pass began.
     void OnWritten(const std::string& name);
     void Report(std::string_view text);
 
     IPersistDataHandler& _fileHandler;
     const IStorageConfig& _storageConfig;
+    Engine& _engine;
     IFileSystem& _files;
     const std::filesystem::path _fileRoot;
     SaveFolder _saves;
+    /// The key file was missing: no saves can have been written with this key.
+    const bool _isKeyNew;
+    /// The encrypted models that the start loaded from a file, and those that no version of could be read.
+    std::set<std::string> _encrypted;
+    std::set<std::string> _unreadable;
+    bool _isUnreadableVouched = false;
     std::vector<std::unique_ptr<IStorageItem>> _filesList;
     StorageDatabase _databaseTable;
     TextMap<Loading> _loadingTable;
@@ -87,9 +97,6 @@ private:
     };
     /// What the pass writes, by file name, as it was when the pass began; a file leaves once written.
     std::map<std::string, Pending, std::less<>> _pass;
-    /// The files of the pass that are left to write, in order.
-    std::vector<std::string> _toWrite;
-    bool _isInPass = false;
     bool _isDataChange = false;
     float _timeTmp = 0.0f;
     bool _isStopped = false;

@@ -39,6 +39,8 @@ public:
     std::string IV() const override;
     std::string PersistStorageName() const override { return "0"; }
     std::filesystem::path StorageDataPath() const override { return _device.PersistentDataPath(); }
+    std::filesystem::path KeyFile() const override { return _device.PersistentDataPath() / "device-id"; }
+    std::string KeyFileText() const override { return _device.UniqueIdentifier() + '\n'; }
 
     std::span<IAnalyticHandler* const> AnalyticHandlers() override { return _analyticHandlers; }
 

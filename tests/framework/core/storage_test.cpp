@@ -54,7 +54,10 @@ struct OddWallet : Wallet {
     std::string text = "many";
 };
 
-/// Another device: the same key, another initialisation vector.
+/// The initialisation vector of OtherDevice.
+std::string otherVector = "another device..";
+
+/// Another device: the same key, another initialisation vector, made from a key file.
 class OtherDevice final : public IStorageConfig {
 public:
     using Dependencies = Needs<Engine&>;
@@ -62,12 +65,25 @@ public:
 
     int SavingInterval() const override { return 15; }
     std::string Key() const override { return std::string(Testing::TestHost::KEY); }
-    std::string IV() const override { return "another device.."; }
+    std::string IV() const override { return otherVector; }
     std::string PersistStorageName() const override { return "0"; }
     std::filesystem::path StorageDataPath() const override { return _engine.DataFolder(); }
+    std::filesystem::path KeyFile() const override { return _engine.DataFolder() / "device-id"; }
+    std::string KeyFileText() const override { return IV() + '\n'; }
 
 private:
     Engine& _engine;
+};
+
+/// Asks for the encrypted wallets while the container loads, as a game's services do.
+class SecretKeeper {
+public:
+    using Dependencies = Needs<IStorage&>;
+    explicit SecretKeeper(IStorage& storage) {
+        for (const std::string file : {"Secret.bin", "Other.bin"}) {
+            storage.LoadingModelAsync<Wallet>(file, true, Action<Wallet&>::Unowned([](Wallet&) {}));
+        }
+    }
 };
 
 using Testing::FaultyDisk;
@@ -96,6 +112,7 @@ protected:
     void AddServices(ServiceCollection& services) override {
         if (isOtherDevice) {
             services.AddSingleton<IStorageConfig, OtherDevice>();
+            services.AddSingleton<SecretKeeper>();
         }
     }
 
@@ -138,6 +155,8 @@ protected:
         PlayTwoSaves();
         const int before = disk.Steps();
         Operation().ForceSave();
+        journalStep = disk.RenamedAt("Journal.bin").value() - before;
+        rareCopyStep = disk.RenamedAt("Rare.bin.previous").value() - before;
         return disk.Steps() - before;
     }
 
@@ -198,6 +217,9 @@ protected:
     FaultyDisk disk;
     int errorCount = 0;
     bool isOtherDevice = false;
+    /// The steps of StepsOfAPass that put the journal in place, which commits the pass, and the rare wallet's copy.
+    int journalStep = 0;
+    int rareCopyStep = 0;
 };
 
 std::string Flip(std::string bytes) {
@@ -495,11 +517,9 @@ TEST_F(StorageTest, AKillAtAnyStepOfASaveAndThenOneLostFileGiveTheSaveBeforeWhol
         disk.killedAfter.reset();
         const Folder killed = Snapshot();
         Start();
-        const int last = Look()[3];
+        const int last = kill < journalStep ? 2 : 3;
         EXPECT_EQ(Look(), Whole(last)) << kill;
-        EXPECT_EQ(last, kill == steps ? 3 : last) << kill;
         Stop();
-        const Folder settled = Snapshot();
         // Each kill takes every file with one damage, and the next kill the next damage.
         const std::vector<std::string> files{"Plain.bin",        "Secret.bin",          "Rare.bin",
                                              "DatabaseFile.bin", "Secret.bin.previous", "Rare.bin.previous"};
@@ -513,12 +533,11 @@ TEST_F(StorageTest, AKillAtAnyStepOfASaveAndThenOneLostFileGiveTheSaveBeforeWhol
             const bool isCopy = file.ends_with(".previous");
             const bool isKept = !isCopy && (damage.kind == "flipped" || damage.kind == "cut");
             const std::string damagedBytes = isKept ? Read(file) : "";
-            // The last save stays when the lost file's version of it is still in its copy or in the journal.
-            // A lost copy costs nothing more.
-            const std::string& lastBytes = settled.at(isCopy ? file.substr(0, file.size() - 9) : file);
-            const bool isSpare =
-                (killed.contains(file + ".previous") && killed.at(file + ".previous") == lastBytes) ||
-                (killed.contains("Journal.bin") && killed.at("Journal.bin").find(lastBytes) != std::string::npos);
+            // The last save stays when the lost file's version of it is still elsewhere: a journal holds every
+            // version that its pass writes, and the rare wallet, which save 3 left alone, is its own copy once the
+            // pass has brought that up to date. A lost copy costs nothing more.
+            const bool isJournalLeft = kill >= journalStep && kill < steps;
+            const bool isSpare = isJournalLeft || (file == "Rare.bin" && kill >= rareCopyStep);
             const Played expected = Whole(isSpare || isCopy ? last : last - 1);
             Start();
             disk.unreadable.clear();
@@ -713,6 +732,16 @@ TEST_F(StorageTest, ACraftedJournalOrListSetsItselfAsideAndNeverStopsAStart) {
             }
         }
     }
+
+    // A journal that carries bytes which its list does not name, and could slip them in.
+    Put(saved);
+    SaveList next = SaveList::Decode(saved.at("SaveList.bin")).value();
+    ++next.pass;
+    Write("Journal.bin", SaveJournal{.list = next, .versions = {bytes, "slipped in"}}.Encode());
+    const Log::Capture lines;
+    Start();
+    EXPECT_TRUE(lines.Contains("Journal.bin.damaged"));
+    EXPECT_EQ(Look(), Whole(2));
 }
 
 TEST_F(StorageTest, SavesThatTheKeyCannotDecryptRefuseTheStartAndStayAsTheyWere) {
@@ -728,6 +757,7 @@ TEST_F(StorageTest, SavesThatTheKeyCannotDecryptRefuseTheStartAndStayAsTheyWere)
         }
         const Folder saved = Snapshot();
         isOtherDevice = true;
+        DataDir().Write("device-id", "another device..\n");
         try {
             Start();
             ADD_FAILURE() << "started with the wrong key";
@@ -745,6 +775,204 @@ TEST_F(StorageTest, SavesThatTheKeyCannotDecryptRefuseTheStartAndStayAsTheyWere)
     Start();
     EXPECT_EQ(Load("Secret.bin", true).coins, 0);
     EXPECT_EQ(Load("Other.bin", true).coins, 1);
+}
+
+TEST_F(StorageTest, AKeyThatGarblesOnlyTheFirstBlockIsAWrongKeyAndAMissingKeyFileANewOne) {
+    Load("Other.bin", true).Set(1);
+    for (int save = 1; save <= 2; ++save) {
+        Change(save);
+        Operation().ForceSave();
+    }
+    Stop();
+    const Folder saved = Snapshot();
+    isOtherDevice = true;
+    // The model's first field name lies in the first block: a vector that differs there reads as another field.
+    for (const std::size_t at : {std::size_t{0}, std::size_t{3}, std::size_t{8}, std::size_t{13}}) {
+        otherVector = std::string(Testing::TestHost::VECTOR);
+        otherVector[at] ^= 1;
+        DataDir().Write("device-id", otherVector + '\n');
+        const std::string clue = fmt::format("differs at {}", at);
+        EXPECT_THROW(Start(), std::runtime_error) << clue;
+        EXPECT_EQ(Snapshot(), saved) << clue;
+    }
+
+    // As the refusal advises: the key file deleted, the encrypted saves are set aside and start anew.
+    fs::remove(DataDir().Path() / "device-id");
+    const Log::Capture lines;
+    Start();
+    EXPECT_EQ(Look(), (Played{2, 0, 2, 2}));
+    EXPECT_EQ(Load("Other.bin", true).coins, 0);
+    EXPECT_EQ(Read("Secret.bin.damaged"), saved.at("Secret.bin"));
+    EXPECT_EQ(Read("Other.bin.previous.damaged"), saved.at("Other.bin.previous"));
+    EXPECT_EQ(DiskFileSystem().Read(DataDir().Path() / "device-id"), otherVector + '\n');
+    EXPECT_EQ(std::ranges::count_if(lines.Lines(),
+                                    [](const std::string& line) { return line.find("device-id") != line.npos; }),
+              1);
+    Change(3);
+    Restart();
+    EXPECT_EQ(Look(), Whole(3));
+    otherVector = "another device..";
+}
+
+TEST_F(StorageTest, AListOlderThanItsFilesNeverDropsAFileThatLoadsWhole) {
+    const auto saveTo = [&](int last) {
+        for (int save = Look()[3] + 1; save <= last; ++save) {
+            Change(save);
+            Operation().ForceSave();
+        }
+        return Snapshot();
+    };
+    const Folder two = saveTo(2);
+    const Folder four = saveTo(4);
+    const Folder five = saveTo(5);
+    const auto with = [](Folder folder, const Folder& other, const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            if (other.contains(name)) {
+                folder[name] = other.at(name);
+            } else {
+                folder.erase(name);
+            }
+        }
+        return folder;
+    };
+    const std::vector<std::string> everything{
+        "Plain.bin", "Plain.bin.previous", "Secret.bin",       "Secret.bin.previous",
+        "Rare.bin",  "Rare.bin.previous",  "DatabaseFile.bin", "DatabaseFile.bin.previous"};
+    SaveList stray{.pass = 1};
+    stray.files["Absent.bin"] = {Digest("absent"), ""};
+    struct Case {
+        std::string name;
+        Folder folder;
+        Played played;
+        bool isOutdated;
+    };
+    const std::vector<Case> cases{
+        {"saved twice without the list", with(four, two, {"SaveList.bin"}), Whole(4), true},
+        {"put back with the list of later", with(four, two, everything), Whole(2), true},
+        {"from before the list, beside a stray list",
+         with(with(two, {}, {"SaveList.bin"}), {{"SaveList.bin", stray.Encode()}}, {"SaveList.bin"}), Whole(2), true},
+        {"one file put back", with(four, two, {"Plain.bin", "Plain.bin.previous"}), (Played{2, 4, 2, 4}), true},
+        // Saved once more without the list, or killed with the journal lost: the files that changed are newer than
+        // the save that their copies and the list agree on.
+        {"saved once without the list", with(five, four, {"SaveList.bin"}), Whole(4), false},
+    };
+    for (const Case& test : cases) {
+        Stop();
+        Put(test.folder);
+        const Log::Capture lines;
+        Start();
+        EXPECT_EQ(Look(), test.played) << test.name;
+        EXPECT_EQ(lines.Contains("the list is older than the files"), test.isOutdated) << test.name;
+        EXPECT_EQ(lines.Lines().size(), 1u) << test.name;
+        // The next pass writes a list of its own, and a later start takes that save as it is.
+        Change(9);
+        Stop();
+        const Log::Capture later;
+        Start();
+        EXPECT_EQ(Look(), (Played{9, 9, test.played[2], 9})) << test.name;
+        EXPECT_TRUE(later.Lines().empty()) << test.name << ": " << later.Lines().front();
+    }
+}
+
+TEST_F(StorageTest, AFileThatAPassWroteFirstIsNoPartOfTheSaveOnceItsJournalIsLost) {
+    for (const bool hasList : {true, false}) {
+        // Saves 1 and 2, and save 3 writes a file for the first time, as a renovation gives its cards.
+        const auto playUpTo3 = [&] {
+            PlayTwoSaves();
+            if (!hasList) {
+                // As a build that kept no list left the folder.
+                disk.killedAfter = disk.Steps();
+                Stop();
+                disk.killedAfter.reset();
+                fs::remove(StorageDir() / "SaveList.bin");
+                Start();
+                Change(3);
+            }
+            Wallet& cards = Load("Cards.bin");
+            cards.name = "Cards.bin";
+            cards.Set(3);
+        };
+        playUpTo3();
+        const int before = disk.Steps();
+        Operation().ForceSave();
+        const int listStep = disk.RenamedAt("SaveList.bin").value() - before;
+        const int steps = disk.Steps() - before;
+        for (int kill = 0; kill <= steps; ++kill) {
+            const std::string clue = fmt::format("{} killed after {} steps", hasList ? "listed" : "unlisted", kill);
+            playUpTo3();
+            disk.killedAfter = disk.Steps() + kill;
+            Operation().ForceSave();
+            Stop();
+            disk.killedAfter.reset();
+            fs::remove(StorageDir() / "Journal.bin");
+            Start();
+            const bool isSaved = kill >= listStep;
+            EXPECT_EQ(Look(), Whole(isSaved ? 3 : 2)) << clue;
+            EXPECT_EQ(Load("Cards.bin").coins, isSaved ? 3 : 0) << clue;
+        }
+    }
+}
+
+TEST_F(StorageTest, AFolderPutBackOneSaveByHandIsTakenAsItIs) {
+    PlayTwoSaves();
+    Operation().ForceSave();
+    Stop();
+    // As the player goes back one save: each copy over its file.
+    for (const auto& [name, bytes] : Snapshot()) {
+        if (name.ends_with(".previous")) {
+            Write(name.substr(0, name.size() - 9), bytes);
+        }
+    }
+    Folder restored = Snapshot();
+    const Log::Capture lines;
+    Start();
+    EXPECT_EQ(Look(), Whole(2));
+    EXPECT_TRUE(lines.Contains("holds the save before")) << lines.Lines().front();
+    EXPECT_FALSE(lines.Contains("cannot be loaded"));
+    Stop();
+    // Nothing is set aside, and only the list changes.
+    Folder settled = Snapshot();
+    settled.erase("SaveList.bin");
+    restored.erase("SaveList.bin");
+    EXPECT_EQ(settled, restored);
+    Start();
+    Change(4);
+    Restart();
+    EXPECT_EQ(Look(), Whole(4));
+}
+
+TEST_F(StorageTest, AJournalThatTheDiskRefusedLeavesTheSaveBeforeAsItWas) {
+    PlayTwoSaves();
+    disk.victim = "Journal.bin";
+    disk.failing = EStep::Write;
+    Operation().ForceSave();
+    disk.failing = EStep::None;
+    Change(4);
+    Operation().ForceSave();
+    Stop();
+    // Save 3 was never committed: the save before save 4 is save 2.
+    Write("Plain.bin", Flip(Read("Plain.bin")));
+    Start();
+    EXPECT_EQ(Look(), Whole(2));
+}
+
+TEST_F(StorageTest, ALostFileInAFolderWithoutAListIsNamedInOneLineWithWhatTheStartDid) {
+    PlayTwoSaves();
+    Operation().ForceSave();
+    Stop();
+    fs::remove(StorageDir() / "SaveList.bin");
+    disk.unreadable = {"Plain.bin"};
+    const Log::Capture lines;
+    Start();
+    disk.unreadable.clear();
+    EXPECT_EQ(Look(), Whole(2));
+    ASSERT_EQ(lines.Lines().size(), 1u);
+    const std::string line = lines.Lines().front();
+    EXPECT_THAT(line, ::testing::HasSubstr("Plain.bin cannot be loaded, so the start goes back to the save before: "));
+    EXPECT_THAT(line, ::testing::HasSubstr("Plain.bin.damaged"));
+    for (const std::string wrong : {"holds the save before", ": ;", "; ;", "Secret.bin cannot", ": (", "them: ,"}) {
+        EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(wrong)));
+    }
 }
 
 TEST_F(StorageTest, DamageThatOnlyTheModelFindsGoesBackNoFurtherAtTheNextStart) {
