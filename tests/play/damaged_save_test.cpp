@@ -714,7 +714,8 @@ TEST_F(DeviceIdTest, OneThatDiffersInCaseOrSpaceIsTheSameAndOneGoneForGoodCostsO
 
 TEST_F(DeviceIdTest, OneThatIsWellFormedButWrongIsRefusedWithAWayOnThatWorks) {
     const std::string id = Played().files.root.at("device-id");
-    for (const std::size_t at : {std::size_t{1}, std::size_t{4}, std::size_t{9}}) {
+    // From 12 on, the user id's first characters change, while the other encrypted files lose a name.
+    for (const std::size_t at : {std::size_t{1}, std::size_t{4}, std::size_t{9}, std::size_t{12}, std::size_t{15}}) {
         std::string wrong = id;
         wrong[at] = wrong[at] == '0' ? '1' : '0';
         const std::string refusal = ExpectRefused(last, wrong, "one digit changed at " + std::to_string(at));

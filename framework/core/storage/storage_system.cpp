@@ -67,16 +67,18 @@ void StorageSystem::RefuseAWrongKey() const {
     });
     // Files that the list vouches for are as they were written; without a list, one damaged file is no wrong key.
     if (!encrypted.empty() && !isAnyReadable && (isVouched || encrypted.size() >= 2)) {
-        throw std::runtime_error(WrongKeyText(encrypted.size()));
+        throw std::runtime_error(WrongKeyText(encrypted.size(), encrypted.size()));
     }
 }
 
-std::string StorageSystem::WrongKeyText(std::size_t count) const {
+std::string StorageSystem::WrongKeyText(std::size_t unreadable, std::size_t count) const {
     const std::filesystem::path keyFile = _storageConfig.KeyFile();
+    const std::string which = unreadable == count ? fmt::format("None of the {} encrypted saves", count)
+                                                  : fmt::format("{} of the {} encrypted saves", unreadable, count);
     return fmt::format(
-        "None of the {} encrypted saves in {} can be read, nor their copies: {} is not the one they "
-        "were written with. Restore it, or delete it to start anew what they hold; nothing was changed",
-        count, _fileRoot.string(), keyFile.empty() ? "the key" : keyFile.string());
+        "{} in {} can be read, nor their copies: {} is not the one they were written with. Restore it, "
+        "or delete it to start anew what they hold; nothing was changed",
+        which, _fileRoot.string(), keyFile.empty() ? "the key" : keyFile.string());
 }
 
 Task<> StorageSystem::WaitForLoading() {
@@ -91,7 +93,9 @@ Task<> StorageSystem::WaitForLoading() {
 }
 
 void StorageSystem::EndStart() {
-    const bool isKeyLost = !_unreadable.empty() && _unreadable.size() == _encrypted.size();
+    // A wrong key garbles the first block of every encrypted file, which may fall in a value of one and a name of
+    // another; two of them lost with their copies at once is the key, not the disk.
+    const bool isKeyLost = !_unreadable.empty() && (_unreadable.size() == _encrypted.size() || _unreadable.size() >= 2);
     if (_isKeyNew) {
         if (!_unreadable.empty()) {
             for (const std::string& name : _unreadable) {
@@ -103,7 +107,7 @@ void StorageSystem::EndStart() {
     } else if (isKeyLost && (_isUnreadableVouched || _unreadable.size() >= 2)) {
         // What each model found alone: all of them at once is the key.
         StopSaving();
-        throw std::runtime_error(WrongKeyText(_unreadable.size()));
+        throw std::runtime_error(WrongKeyText(_unreadable.size(), _encrypted.size()));
     }
     _saves.Settle();
     _isStarting = false;

@@ -60,7 +60,7 @@ private:
     bool IsReadable(const std::string& name, std::string_view bytes, const std::string* copy);
     /// Throws when the encrypted files cannot even be decrypted with this key.
     void RefuseAWrongKey() const;
-    std::string WrongKeyText(std::size_t count) const;
+    std::string WrongKeyText(std::size_t unreadable, std::size_t count) const;
     /// Once the models of the start are loaded: the key check, what a new key cannot read, and the folder settled.
     /// Throws when the key is wrong, having changed nothing.
     void EndStart();
