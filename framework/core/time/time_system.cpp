@@ -51,7 +51,12 @@ void TimeSystem::ClearRemoteDate() {
     _isAwaitingAnswer = _lastSeen.has_value();
 }
 
-void TimeSystem::EndAwaitingAnswer() {
+void TimeSystem::RestoreLastSeen(DateTime device, DateTime base) {
+    _lastSeen.emplace(device, base);
+    _isAwaitingAnswer = !_minDataTime && _engine.IsNetworkReachable();
+}
+
+void TimeSystem::StopAwaitingAnswer() {
     if (std::exchange(_isAwaitingAnswer, false)) {
         ObservedNow();
     }
@@ -111,7 +116,7 @@ void TimeSystem::UpdateBaseTime(bool isForce, int retryCount) {
     }
     _retryCount = retryCount;
     if (!_engine.IsNetworkReachable()) {
-        EndAwaitingAnswer();
+        StopAwaitingAnswer();
         _onTimeUpdate(ETimeUpdateState::NoInternet);
         return;
     }
@@ -127,13 +132,13 @@ void TimeSystem::UpdateBaseTimeDone(bool isSuccess, DateTime utc) {
     _isCheckingTime = false;
     if (isSuccess) {
         AppyNewOnlineDate(utc);
-        EndAwaitingAnswer();
+        StopAwaitingAnswer();
         _retryCount = 0;
         _onTimeUpdate(ETimeUpdateState::Success);
     } else if (--_retryCount > 0) {
         UpdateBaseTime(false, _retryCount);
     } else {
-        EndAwaitingAnswer();
+        StopAwaitingAnswer();
         _onTimeUpdate(ETimeUpdateState::Failed);
     }
 }

@@ -57,6 +57,8 @@ private:
     void OnApplicationStateChange(bool isFocused);
     Routine PollRoutine();
     void PollSources(float deltaTime);
+    /// Ends a wait for an answer that cannot come, or that has taken too long.
+    void BoundTheWait(float deltaTime);
     void AdvanceRemoteDate(float deltaTime);
     /// The game clock, the pair of clocks recorded and kept.
     DateTime ObservedNow();
@@ -73,6 +75,8 @@ private:
     float _startTime = 0.0f;
     /// Seconds since the sources were last asked.
     float _updateBuffer = 0.0f;
+    /// Seconds that the game clock has stood for an answer.
+    float _waitedSeconds = 0.0f;
 };
 
 } // namespace Pellory

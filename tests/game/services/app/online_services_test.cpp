@@ -50,6 +50,13 @@ protected:
 
     void SetUp() override { Start(); }
 
+    /// The clock stands at a start until a source answers. Here every one fails when asked, since nobody is logged in
+    /// and no time service has an address, and the device's clock is then all there is.
+    void Restart(TimeSpan away = {}) {
+        FrameworkFixture::Restart(away);
+        Get<ITimeService>().ForceUpdateRemoteTime();
+    }
+
     void Login() {
         Get<IAuthenticationService>().Authenticate(Get<IAppService>().UserId());
         Step(0.2);
