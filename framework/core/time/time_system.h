@@ -49,6 +49,7 @@ private:
     static constexpr int DEFAULT_THRESHOLD_SECONDS = -30;
 
     DateTime ObservedNow();
+    void NoteIfStanding(const std::shared_ptr<ITimeData>& data);
     void UpdateBaseTimeDone(bool isSuccess, DateTime utc);
     void AppyNewOnlineDate(DateTime utc);
 
@@ -65,6 +66,8 @@ private:
     std::optional<std::pair<DateTime, DateTime>> _lastSeen;
     /// The remote date was forgotten, or an earlier run's pair handed back, and an answer is awaited.
     bool _isAwaitingAnswer = false;
+    /// The deadlines set while the base time stood for an answer.
+    std::vector<std::shared_ptr<ITimeData>> _setWhileStanding;
     Signal<ETimeUpdateState> _onTimeUpdate;
 };
 

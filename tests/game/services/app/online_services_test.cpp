@@ -166,6 +166,25 @@ TEST_F(OnlineServicesTest, ADeviceClockSetRightAfterASessionAheadTakesNothingOff
     EXPECT_EQ(MinutesLeft("chest"), 174);
 }
 
+TEST_F(OnlineServicesTest, ATimerSetWhileTheClockStandsAtAStartKeepsItsLengthWhenTheClockMovesOn) {
+    EXPECT_TRUE(Get<ITimeService>().StartTime("chest", TimeSpan::FromHours(3)));
+    EXPECT_TRUE(Get<ITimeService>().StartTime("offer", TimeSpan::FromHours(1)));
+    FrameworkFixture::Restart(TimeSpan::FromHours(2));
+    auto& time = Get<ITimeService>();
+    ASSERT_FALSE(time.IsSettled());
+    EXPECT_EQ(MinutesLeft("chest"), 180) << "the clock stands";
+    EXPECT_TRUE(time.StartTime("boost", TimeSpan::FromMinutes(10)));
+    time.UpdateTime("offer", TimeSpan::FromHours(48));
+    time.ForceUpdateRemoteTime();
+    ASSERT_TRUE(time.IsSettled());
+    EXPECT_THAT((std::array{MinutesLeft("chest"), MinutesLeft("boost"), MinutesLeft("offer")}),
+                ElementsAre(60, 10, 48 * 60));
+    Restart();
+    EXPECT_THAT((std::array{MinutesLeft("chest"), MinutesLeft("boost"), MinutesLeft("offer")}),
+                ElementsAre(60, 10, 48 * 60))
+        << "and so saved";
+}
+
 TEST_F(OnlineServicesTest, AClockSetBackThenForwardCountsOnlyTheTimePlayedWhileTheServerIsKnown) {
     Login();
     Step(6);
