@@ -30,6 +30,13 @@ TimeService::TimeService(Engine& engine, ITime& time, IStorage& storage, IEvent&
     ListenToEvent<EEventType::OnApplicationStateChange>(event, {this, &TimeService::OnApplicationStateChange});
     // The backend's clock answers only once logged in: at a start, the clock stands until then.
     ListenToEvent<EEventType::OnUserAuthenticate>(event, {this, &TimeService::ForceUpdateRemoteTime});
+    // Straight from the engine, so as to come before the save that losing focus or quitting makes.
+    engine.FocusChanged.Add({this, [this](bool hasFocus) {
+                                 if (!hasFocus) {
+                                     MarkLastSeen();
+                                 }
+                             }});
+    engine.Quitting.Add({this, &TimeService::MarkLastSeen});
 
     const TimeSourceSettings& addresses = settings.timeSources;
     _sources.push_back(std::make_unique<BackendTimeSource>(backend, authenticationService));
@@ -221,6 +228,13 @@ void TimeService::KeepLastSeen() {
     const auto lastSeen = _time.LastSeen();
     if (_dataModel && lastSeen) {
         _dataModel->SetLastSeen(lastSeen->first, lastSeen->second);
+    }
+}
+
+void TimeService::MarkLastSeen() {
+    if (_dataModel) {
+        KeepLastSeen();
+        _dataModel->MarkLastSeen();
     }
 }
 

@@ -64,6 +64,8 @@ private:
     DateTime ObservedNow();
     /// The last pair of clocks into the save, so that the next start measures its time away from it.
     void KeepLastSeen();
+    /// The pair into the next save, however little it tells.
+    void MarkLastSeen();
     TimeDataModel& Model() const;
 
     Engine& _engine;
