@@ -28,7 +28,7 @@ TimeService::TimeService(Engine& engine, ITime& time, IStorage& storage, IEvent&
     : _engine(engine), _time(time), _appService(appService) {
     storage.LoadingModelAsync<TimeDataModel>(TimeDataModel::FILE_NAME, false, {this, &TimeService::OnModelLoaded});
     ListenToEvent<EEventType::OnApplicationStateChange>(event, {this, &TimeService::OnApplicationStateChange});
-    // The backend's clock answers only once logged in: at a start, the clock stands until then.
+    // The backend's clock answers only a player who is logged in: at a start, it is asked as soon as one is.
     ListenToEvent<EEventType::OnUserAuthenticate>(event, {this, &TimeService::ForceUpdateRemoteTime});
     // Straight from the engine, so as to come before the save that losing focus or quitting makes.
     engine.FocusChanged.Add({this, [this](bool hasFocus) {
