@@ -11,6 +11,7 @@
 #include "game/services/abstraction/i_currency_service.h"
 #include "game/services/abstraction/i_decoration_service.h"
 #include "game/services/abstraction/i_hero_service.h"
+#include "game/services/abstraction/i_time_service.h"
 #include "tests/support/playtest_fixture.h"
 
 namespace Pellory {
@@ -44,9 +45,12 @@ protected:
         return *loaded;
     }
 
-    /// Lets the clock run on without the player having been away.
+    /// Lets the clock run on without the player having been away. The game clock goes by the server's, which tells at
+    /// its next answer.
     void Pass(double seconds) const {
+        const DateTime due = Get<ITimeService>().UtcNow() + TimeSpan::FromSeconds(seconds);
         Session().Host().Clock().Advance(TimeSpan::FromSeconds(seconds));
+        WaitUntil([&] { return Get<ITimeService>().UtcNow() >= due; }, 10.0);
         Wait(0.1);
     }
 

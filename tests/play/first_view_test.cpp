@@ -5,6 +5,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/hit_map.h"
+#include "game/data/common/event_extension.h"
 #include "game/scene/production/food_maker_group.h"
 #include "game/ui/hud/main_menu_screen.h"
 #include "tests/support/hud_fixture.h"
@@ -25,8 +26,11 @@ protected:
         setup.size = view.size;
         if (view.restaurant == 0) {
             StartIn(2);
-            // The festival is offered once the restaurant has its first station.
-            Get<IUpgradeService>().UnlockDevice(State().stations.front().food);
+            // The festival is offered once the restaurant has its first station. The station's box says so as it
+            // opens, which may come after the festival's dates have arrived.
+            const EFoodType first = State().stations.front().food;
+            Get<IUpgradeService>().UnlockDevice(first);
+            BroadcastEvent<EEventType::OnFoodMakerBoxUnlocked>(Get<IEvent>(), first);
             Tap("MainMenuScreen/festivalButton");
             Tap("EnterFestivalScreen/joinButton");
             Wait(1);

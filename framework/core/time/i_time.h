@@ -23,10 +23,14 @@ public:
     virtual void Observe() = 0;
     /// The device clock and the base time when last observed.
     virtual std::optional<std::pair<DateTime, DateTime>> LastSeen() const = 0;
-    /// Hands back the pair of an earlier run, so that its time away is measured as while running.
+    /// Hands back the pair of an earlier run, so that its time away is measured as while running. With the network in
+    /// reach, the base time then stands as after regaining focus: the device clock may have been set while closed.
     virtual void RestoreLastSeen(DateTime device, DateTime base) = 0;
-    /// False from regaining focus until a source has answered or all have failed: the base time stands meanwhile.
+    /// False from regaining focus, or a start, until a source has answered, all have failed, the network is out of
+    /// reach or the wait is given up: the base time stands meanwhile.
     virtual bool IsSettled() const = 0;
+    /// Gives up waiting for an answer: the base time goes on with the device clock from the last time seen.
+    virtual void StopAwaitingAnswer() = 0;
     virtual std::optional<DateTime> RemoteDateTime() const = 0;
     /// Sources are asked in rotation. The caller keeps `item` alive.
     virtual void RegisterTimeUpdateApi(IDateTimeApi& item) = 0;

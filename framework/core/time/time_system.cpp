@@ -51,9 +51,26 @@ void TimeSystem::ClearRemoteDate() {
     _isAwaitingAnswer = _lastSeen.has_value();
 }
 
-void TimeSystem::EndAwaitingAnswer() {
-    if (std::exchange(_isAwaitingAnswer, false)) {
-        ObservedNow();
+void TimeSystem::RestoreLastSeen(DateTime device, DateTime base) {
+    _lastSeen.emplace(device, base);
+    _isAwaitingAnswer = !_minDataTime && _engine.IsNetworkReachable();
+}
+
+void TimeSystem::StopAwaitingAnswer() {
+    if (!std::exchange(_isAwaitingAnswer, false)) {
+        return;
+    }
+    // A deadline set while the clock stood keeps its length as the clock moves on to what it has learnt.
+    const TimeSpan jump = BaseNow() - _lastSeen->second;
+    for (const std::shared_ptr<ITimeData>& data : std::exchange(_setWhileStanding, {})) {
+        data->SetEndDate(data->EndDate() + jump);
+    }
+    ObservedNow();
+}
+
+void TimeSystem::NoteIfStanding(const std::shared_ptr<ITimeData>& data) {
+    if (_isAwaitingAnswer && std::ranges::find(_setWhileStanding, data) == _setWhileStanding.end()) {
+        _setWhileStanding.push_back(data);
     }
 }
 
@@ -68,7 +85,8 @@ void TimeSystem::OverrideMinDate(DateTime minDate) {
 }
 
 void TimeSystem::MentionTime(std::string_view id, std::shared_ptr<ITimeData> data) {
-    if (!id.empty() && !AddNewTime(id, std::move(data))) {
+    // A saved deadline belongs to the clock it was saved by, and does not move with this one.
+    if (!id.empty() && !_startTimeTable.try_emplace(std::string(id), std::move(data)).second) {
         throw std::invalid_argument(fmt::format("The deadline \"{}\" already exists", id));
     }
 }
@@ -90,7 +108,11 @@ TimeSpan TimeSystem::TimeOffset(std::string_view key) {
 }
 
 bool TimeSystem::AddNewTime(std::string_view key, std::shared_ptr<ITimeData> data) {
-    return _startTimeTable.try_emplace(std::string(key), std::move(data)).second;
+    const auto [added, isNew] = _startTimeTable.try_emplace(std::string(key), std::move(data));
+    if (isNew) {
+        NoteIfStanding(added->second);
+    }
+    return isNew;
 }
 
 bool TimeSystem::UpdateTime(std::string_view key, TimeSpan offset) {
@@ -99,6 +121,7 @@ bool TimeSystem::UpdateTime(std::string_view key, TimeSpan offset) {
         return false;
     }
     found->second->SetDeadline(ObservedNow() + offset, offset);
+    NoteIfStanding(found->second);
     return true;
 }
 
@@ -111,7 +134,7 @@ void TimeSystem::UpdateBaseTime(bool isForce, int retryCount) {
     }
     _retryCount = retryCount;
     if (!_engine.IsNetworkReachable()) {
-        EndAwaitingAnswer();
+        StopAwaitingAnswer();
         _onTimeUpdate(ETimeUpdateState::NoInternet);
         return;
     }
@@ -127,13 +150,13 @@ void TimeSystem::UpdateBaseTimeDone(bool isSuccess, DateTime utc) {
     _isCheckingTime = false;
     if (isSuccess) {
         AppyNewOnlineDate(utc);
-        EndAwaitingAnswer();
+        StopAwaitingAnswer();
         _retryCount = 0;
         _onTimeUpdate(ETimeUpdateState::Success);
     } else if (--_retryCount > 0) {
         UpdateBaseTime(false, _retryCount);
     } else {
-        EndAwaitingAnswer();
+        StopAwaitingAnswer();
         _onTimeUpdate(ETimeUpdateState::Failed);
     }
 }

@@ -31,8 +31,9 @@ public:
     DateTime BaseNow() const override;
     void Observe() override;
     std::optional<std::pair<DateTime, DateTime>> LastSeen() const override { return _lastSeen; }
-    void RestoreLastSeen(DateTime device, DateTime base) override { _lastSeen.emplace(device, base); }
+    void RestoreLastSeen(DateTime device, DateTime base) override;
     bool IsSettled() const override { return !_isAwaitingAnswer; }
+    void StopAwaitingAnswer() override;
     std::optional<DateTime> RemoteDateTime() const override { return _minDataTime; }
     void RegisterTimeUpdateApi(IDateTimeApi& item) override;
     void OverrideMinDate(DateTime minDate) override;
@@ -48,7 +49,7 @@ private:
     static constexpr int DEFAULT_THRESHOLD_SECONDS = -30;
 
     DateTime ObservedNow();
-    void EndAwaitingAnswer();
+    void NoteIfStanding(const std::shared_ptr<ITimeData>& data);
     void UpdateBaseTimeDone(bool isSuccess, DateTime utc);
     void AppyNewOnlineDate(DateTime utc);
 
@@ -63,8 +64,10 @@ private:
     DateTime _lastValidOnlineDate;
     /// The device clock and the base time when last observed.
     std::optional<std::pair<DateTime, DateTime>> _lastSeen;
-    /// The remote date was forgotten, and the request that replaces it runs.
+    /// The remote date was forgotten, or an earlier run's pair handed back, and an answer is awaited.
     bool _isAwaitingAnswer = false;
+    /// The deadlines set while the base time stood for an answer.
+    std::vector<std::shared_ptr<ITimeData>> _setWhileStanding;
     Signal<ETimeUpdateState> _onTimeUpdate;
 };
 

@@ -18,11 +18,24 @@ std::optional<std::pair<DateTime, DateTime>> TimeDataModel::LastSeen() const {
 }
 
 void TimeDataModel::SetLastSeen(DateTime device, DateTime base) {
-    if (device != _lastDevice || base != _lastBase) {
-        _lastDevice = device;
-        _lastBase = base;
-        SetAsChange();
+    _lastDevice = device;
+    _lastBase = base;
+    const TimeSpan drift = (base - _markedBase) - (device - _markedDevice);
+    if (_markedDevice == DateTime() || device < _markedDevice || drift > PAIR_DRIFT || drift < -PAIR_DRIFT) {
+        MarkPair();
     }
+}
+
+void TimeDataModel::MarkLastSeen() {
+    if (_lastDevice != _markedDevice || _lastBase != _markedBase) {
+        MarkPair();
+    }
+}
+
+void TimeDataModel::MarkPair() {
+    _markedDevice = _lastDevice;
+    _markedBase = _lastBase;
+    SetAsChange();
 }
 
 void TimeDataModel::Initialization() {
@@ -38,6 +51,10 @@ void TimeDataModel::Fields(Archive& archive) {
     // A save from before the pair was kept is written back as it was read.
     if (archive.IsReading() || LastSeen()) {
         archive("_lastDevice", _lastDevice)("_lastBase", _lastBase);
+    }
+    if (archive.IsReading()) {
+        _markedDevice = _lastDevice;
+        _markedBase = _lastBase;
     }
 }
 

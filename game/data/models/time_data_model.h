@@ -50,7 +50,11 @@ public:
     DateTime FestivalIdleDate() const { return _fIdleCoinDate; }
     /// The device clock and the game clock when last seen; none in a save from before they were kept.
     std::optional<std::pair<DateTime, DateTime>> LastSeen() const;
+    /// Marks the model changed only when the pair tells more than the last one marked: the device clock set back, or
+    /// the game clock moved otherwise than it. Else the pair goes with the next write that something else calls for.
     void SetLastSeen(DateTime device, DateTime base);
+    /// Marks the model changed when the pair differs from the one last marked, so that the next save writes it.
+    void MarkLastSeen();
     void SetFestivalIdleDate(DateTime date) { Assign(_fIdleCoinDate, date); }
 
     std::string_view ModelName() const override { return FILE_NAME; }
@@ -65,8 +69,17 @@ private:
     DateTime _minDate;
     DateTime _idleCoinTime;
     DateTime _fIdleCoinDate;
+    /// How far the game clock may drift from the device's before the pair is marked: the remote date advances by
+    /// frame times.
+    static constexpr TimeSpan PAIR_DRIFT = TimeSpan::FromSeconds(1);
+
+    void MarkPair();
+
     DateTime _lastDevice;
     DateTime _lastBase;
+    /// The pair when last marked, or as read.
+    DateTime _markedDevice;
+    DateTime _markedBase;
 };
 
 } // namespace Pellory

@@ -46,7 +46,7 @@ TimeSpan IdleIncomeService::IdleCoinDelta() const {
 }
 
 bool IdleIncomeService::HasIdleIncome() const {
-    return IdleCoinDelta() > IDLE_MIN_TIME && EarnsAnything();
+    return !IsAwaitingClock() && IdleCoinDelta() > IDLE_MIN_TIME && EarnsAnything();
 }
 
 bool IdleIncomeService::HasFocusIdleCoin() const {
@@ -98,6 +98,11 @@ void IdleIncomeService::StartIdleCoinProcess() {
     if (Mode() == EGamplayType::None) {
         return;
     }
+    if (IsAwaitingClock() && !_unFocusTime && LastStamp() != DateTime::MinValue()) {
+        // A start before the online time has answered: the absence since the last stamp is offered once it has.
+        _unFocusTime = LastStamp();
+        _timerTask.StartLoopTimerTask({this, &IdleIncomeService::OfferAbsence}, SETTLE_CHECK_SECONDS);
+    }
     Stamp();
     _timerTask.StartLoopTimerTask({this, &IdleIncomeService::Stamp}, STAMP_INTERVAL_SECONDS);
     _isIdleTimerStart = true;
@@ -107,6 +112,10 @@ void IdleIncomeService::StopIdleCoinProcess() {
     if (std::exchange(_isIdleTimerStart, false)) {
         _timerTask.StopLoopTimerTask({this, &IdleIncomeService::Stamp});
     }
+}
+
+bool IdleIncomeService::IsAwaitingClock() const {
+    return Mode() == EGamplayType::Normal && !_timeService.IsSettled();
 }
 
 bool IdleIncomeService::EarnsAnything() const {

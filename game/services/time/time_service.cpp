@@ -15,6 +15,8 @@ namespace {
 constexpr int FETCHING_TIME_RETRY_COUNT = 5;
 constexpr float FETCHING_TIME_UPDATE_INTERVAL = 5.0f;
 constexpr float REMOTE_DATE_STEP_SECONDS = 0.5f;
+/// The longest that the game clock stands for an answer, so that a source that never answers cannot freeze it.
+constexpr float LONGEST_ANSWER_WAIT_SECONDS = 10.0f;
 /// No timer is set for this long. One that would run longer locks its chest or its hero away for good.
 constexpr TimeSpan LONGEST_TIMER = TimeSpan::FromDays(365);
 
@@ -26,6 +28,15 @@ TimeService::TimeService(Engine& engine, ITime& time, IStorage& storage, IEvent&
     : _engine(engine), _time(time), _appService(appService) {
     storage.LoadingModelAsync<TimeDataModel>(TimeDataModel::FILE_NAME, false, {this, &TimeService::OnModelLoaded});
     ListenToEvent<EEventType::OnApplicationStateChange>(event, {this, &TimeService::OnApplicationStateChange});
+    // The backend's clock answers only a player who is logged in: at a start, it is asked as soon as one is.
+    ListenToEvent<EEventType::OnUserAuthenticate>(event, {this, &TimeService::ForceUpdateRemoteTime});
+    // Straight from the engine, so as to come before the save that losing focus or quitting makes.
+    engine.FocusChanged.Add({this, [this](bool hasFocus) {
+                                 if (!hasFocus) {
+                                     MarkLastSeen();
+                                 }
+                             }});
+    engine.Quitting.Add({this, &TimeService::MarkLastSeen});
 
     const TimeSourceSettings& addresses = settings.timeSources;
     _sources.push_back(std::make_unique<BackendTimeSource>(backend, authenticationService));
@@ -169,6 +180,7 @@ Routine TimeService::PollRoutine() {
         co_await WaitForEndOfFrame();
         const float deltaTime = _engine.Time().delta;
         PollSources(deltaTime);
+        BoundTheWait(_engine.Time().unscaledDelta);
         AdvanceRemoteDate(deltaTime);
         ObservedNow();
     }
@@ -179,6 +191,19 @@ void TimeService::PollSources(float deltaTime) {
     if (_updateBuffer > FETCHING_TIME_UPDATE_INTERVAL && _appService.IsInternetAvailable()) {
         _updateBuffer = 0.0f;
         _time.UpdateBaseTime(false, FETCHING_TIME_RETRY_COUNT);
+    }
+}
+
+void TimeService::BoundTheWait(float deltaTime) {
+    if (_time.IsSettled()) {
+        _waitedSeconds = 0.0f;
+        return;
+    }
+    _waitedSeconds += deltaTime;
+    // Out of the network's reach, or past the longest wait, the device's clock is all there is.
+    if (!_appService.IsInternetAvailable() || _waitedSeconds > LONGEST_ANSWER_WAIT_SECONDS) {
+        Log::Info("The game clock goes on with the device's after {:.1f} s without an answer", _waitedSeconds);
+        _time.StopAwaitingAnswer();
     }
 }
 
@@ -203,6 +228,13 @@ void TimeService::KeepLastSeen() {
     const auto lastSeen = _time.LastSeen();
     if (_dataModel && lastSeen) {
         _dataModel->SetLastSeen(lastSeen->first, lastSeen->second);
+    }
+}
+
+void TimeService::MarkLastSeen() {
+    if (_dataModel) {
+        KeepLastSeen();
+        _dataModel->MarkLastSeen();
     }
 }
 

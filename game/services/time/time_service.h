@@ -57,11 +57,15 @@ private:
     void OnApplicationStateChange(bool isFocused);
     Routine PollRoutine();
     void PollSources(float deltaTime);
+    /// Ends a wait for an answer that cannot come, or that has taken too long.
+    void BoundTheWait(float deltaTime);
     void AdvanceRemoteDate(float deltaTime);
     /// The game clock, the pair of clocks recorded and kept.
     DateTime ObservedNow();
     /// The last pair of clocks into the save, so that the next start measures its time away from it.
     void KeepLastSeen();
+    /// The pair into the next save, however little it tells.
+    void MarkLastSeen();
     TimeDataModel& Model() const;
 
     Engine& _engine;
@@ -73,6 +77,8 @@ private:
     float _startTime = 0.0f;
     /// Seconds since the sources were last asked.
     float _updateBuffer = 0.0f;
+    /// Seconds that the game clock has stood for an answer.
+    float _waitedSeconds = 0.0f;
 };
 
 } // namespace Pellory

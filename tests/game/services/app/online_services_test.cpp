@@ -9,6 +9,7 @@
 #include "game/data/common/event_extension.h"
 #include "game/data/config/game_settings.h"
 #include "game/data/config/remote_config_data.h"
+#include "game/data/models/time_data_model.h"
 #include "game/services/app/addressable_content_database.h"
 #include "game/services/app/app_service.h"
 #include "game/services/app/authentication_service.h"
@@ -49,6 +50,13 @@ protected:
     }
 
     void SetUp() override { Start(); }
+
+    /// The clock stands at a start until a source answers. Here every one fails when asked, since nobody is logged in
+    /// and no time service has an address, and the device's clock is then all there is.
+    void Restart(TimeSpan away = {}) {
+        FrameworkFixture::Restart(away);
+        Get<ITimeService>().ForceUpdateRemoteTime();
+    }
 
     void Login() {
         Get<IAuthenticationService>().Authenticate(Get<IAppService>().UserId());
@@ -157,6 +165,49 @@ TEST_F(OnlineServicesTest, ADeviceClockSetRightAfterASessionAheadTakesNothingOff
     Login();
     Step(6);
     EXPECT_EQ(MinutesLeft("chest"), 174);
+}
+
+TEST_F(OnlineServicesTest, ATimerSetWhileTheClockStandsAtAStartKeepsItsLengthWhenTheClockMovesOn) {
+    EXPECT_TRUE(Get<ITimeService>().StartTime("chest", TimeSpan::FromHours(3)));
+    EXPECT_TRUE(Get<ITimeService>().StartTime("offer", TimeSpan::FromHours(1)));
+    FrameworkFixture::Restart(TimeSpan::FromHours(2));
+    auto& time = Get<ITimeService>();
+    ASSERT_FALSE(time.IsSettled());
+    EXPECT_EQ(MinutesLeft("chest"), 180) << "the clock stands";
+    EXPECT_TRUE(time.StartTime("boost", TimeSpan::FromMinutes(10)));
+    time.UpdateTime("offer", TimeSpan::FromHours(48));
+    time.ForceUpdateRemoteTime();
+    ASSERT_TRUE(time.IsSettled());
+    EXPECT_THAT((std::array{MinutesLeft("chest"), MinutesLeft("boost"), MinutesLeft("offer")}),
+                ElementsAre(60, 10, 48 * 60));
+    Restart();
+    EXPECT_THAT((std::array{MinutesLeft("chest"), MinutesLeft("boost"), MinutesLeft("offer")}),
+                ElementsAre(60, 10, 48 * 60))
+        << "and so saved";
+}
+
+TEST_F(OnlineServicesTest, TheClocksSeenAreSavedWhenTheyTellMoreAndOnLeaving) {
+    TimeDataModel* model = nullptr;
+    Get<IStorage>().LoadingModelAsync<TimeDataModel>(
+        TimeDataModel::FILE_NAME, false,
+        Action<TimeDataModel&>::Unowned([&](TimeDataModel& loaded) { model = &loaded; }));
+    Login();
+    Step(6);
+    ASSERT_TRUE(Get<ITimeService>().HasRemoteTime());
+    EXPECT_TRUE(Get<ITimeService>().StartTime("chest", TimeSpan::FromHours(3)));
+    Step(1);
+    const std::uint64_t changes = model->ChangeCount();
+    Step(60);
+    EXPECT_EQ(model->ChangeCount(), changes) << "the server's clock and the device's ran on together";
+    GetEngine().SetFocus(false);
+    EXPECT_GT(model->ChangeCount(), changes);
+    GetEngine().SetFocus(true);
+    Step(60);
+
+    // Set back by less than the time since the last change, the clock must still stand at what it last showed.
+    const long secondsLeft = std::lround(Get<ITimeService>().RemainTime("chest").TotalSeconds());
+    Restart(-TimeSpan::FromSeconds(30));
+    EXPECT_EQ(std::lround(Get<ITimeService>().RemainTime("chest").TotalSeconds()), secondsLeft);
 }
 
 TEST_F(OnlineServicesTest, AClockSetBackThenForwardCountsOnlyTheTimePlayedWhileTheServerIsKnown) {
