@@ -142,13 +142,14 @@ TEST_F(FestivalServicesTest, WithNoFestivalToHoldTheBackendIsAskedAtAPaceWhateve
         (start - TimeSpan::FromHours(2)).Pack());
     constexpr std::string_view unreadable = "{not a festival";
     // How far the device's clock is set once the server's is known, and the least and most asked in the time after:
-    // every 300 s after a good answer, after a pause that doubles after a bad one. A bad answer logs one error, and the
-    // same again none.
+    // every 300 s after a good answer, after a pause that doubles after a bad one. The start's own fetch comes before
+    // the definition is published, so the first bad answer may fall in the time measured. A bad answer logs one
+    // error, and the same again none.
     const std::vector<std::tuple<std::string_view, TimeSpan, TimeSpan, int, int>> cases = {
         {over, TimeSpan::FromHours(-1), TimeSpan::FromMinutes(10), 1, 2},
         {over, TimeSpan::FromHours(1), TimeSpan::FromMinutes(10), 1, 2},
         {over, TimeSpan(), TimeSpan::FromHours(1), 11, 12},
-        {unreadable, TimeSpan::FromHours(-1), TimeSpan::FromMinutes(10), 1, 1},
+        {unreadable, TimeSpan::FromHours(-1), TimeSpan::FromMinutes(10), 1, 2},
         {unreadable, TimeSpan(), TimeSpan::FromHours(1), 2, 3},
     };
     for (const auto& [definition, clockSet, span, leastFetches, mostFetches] : cases) {
