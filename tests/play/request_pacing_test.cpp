@@ -8,6 +8,7 @@
 #include "game/services/abstraction/i_advertise_service.h"
 #include "game/services/abstraction/i_authentication_service.h"
 #include "game/services/abstraction/i_festival_service.h"
+#include "game/services/abstraction/i_time_service.h"
 #include "platform/local/backend/backend_store.h"
 #include "tests/support/hud_fixture.h"
 
@@ -135,6 +136,48 @@ TEST_F(RequestPacingTest, AFailingBackendIsAskedAtAPaceThatNoClockShortensUntilI
         WaitUntil(isServed, 3601);
         Stop();
     }
+}
+
+TEST_F(RequestPacingTest, AFailingClockRestsThroughReturnsAndNetworkDropsAndOneThatNeverAnswersIsAskedAgain) {
+    expectsErrors = true;
+    const auto timeCalls = [this] { return nlohmann::json::parse(Run("requests"))["backend"]["GetTime"].get<int>(); };
+    const auto isLearnt = [this] { return Get<ITimeService>().HasRemoteTime(); };
+
+    DataDir().Write("settings.json", R"({"backend_failures": ["GetTime"]})");
+    setup.settings = ReadSettings(DataDir().Path() / "settings.json");
+    Start();
+    for (int cycle = 1; cycle <= HOUR_SECONDS / 2; ++cycle) {
+        Away(TimeSpan());
+        Wait(0.5);
+        ASSERT_TRUE(Get<ITimeService>().IsSettled()) << cycle << ": the clock stands for no answer while polls rest";
+        if (cycle % 30 == 0) {
+            Run("network off");
+            Wait(1);
+            Run("network on");
+            Wait(0.5);
+        } else {
+            Wait(1.5);
+        }
+    }
+    EXPECT_LE(timeCalls(), 30);
+    EXPECT_GE(timeCalls(), 10) << "the sources are still asked, every five minutes at the most";
+    EXPECT_LE(Session().ErrorCount(), 1) << "a failure is logged once";
+    ASSERT_FALSE(isLearnt());
+    Platform().backend.SetFailing(EBackendCall::GetTime, false);
+    WaitUntil(isLearnt, 306);
+    Stop();
+
+    // The backend holds its answer: the requests are taken as lost, and later polls still ask.
+    constexpr float NEVER = 1e9f;
+    setup.settings.backendFailures.clear();
+    Launch();
+    Platform().backend.SetAnswerDelay(EBackendCall::GetTime, NEVER);
+    AwaitStart();
+    Wait(120);
+    ASSERT_FALSE(isLearnt());
+    EXPECT_GE(timeCalls(), 3);
+    Platform().backend.SetAnswerDelay(EBackendCall::GetTime, 0);
+    WaitUntil(isLearnt, 306);
 }
 
 } // namespace

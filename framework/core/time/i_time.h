@@ -27,7 +27,7 @@ public:
     /// reach, the base time then stands as after regaining focus: the device clock may have been set while closed.
     virtual void RestoreLastSeen(DateTime device, DateTime base) = 0;
     /// False from regaining focus, or a start, until a source has answered, all have failed, the network is out of
-    /// reach or the wait is given up: the base time stands meanwhile.
+    /// reach, the sources rest after failing or the wait is given up: the base time stands meanwhile.
     virtual bool IsSettled() const = 0;
     /// Gives up waiting for an answer: the base time goes on with the device clock from the last time seen.
     virtual void StopAwaitingAnswer() = 0;
@@ -47,7 +47,10 @@ public:
     virtual bool UpdateTime(std::string_view key, TimeSpan offset) = 0;
     virtual bool HasKey(std::string_view key) const = 0;
 
-    /// Asks up to `retryCount` sources. While a request runs, only `isForce` has an effect: it renews the count.
+    /// Asks up to `retryCount` sources. After a poll whose every attempt failed, one that is not `isForce` waits for a
+    /// pause that doubles with each such poll in a row, and meanwhile ends the wait for an answer at once. While a
+    /// request runs, only `isForce` has an effect: it renews the count. A request unanswered for 10 s is taken as lost,
+    /// as a failed poll, and its answer is then dropped.
     virtual void UpdateBaseTime(bool isForce, int retryCount) = 0;
     virtual void ClearRemoteDate() = 0;
 };

@@ -126,11 +126,18 @@ bool TimeSystem::UpdateTime(std::string_view key, TimeSpan offset) {
 }
 
 void TimeSystem::UpdateBaseTime(bool isForce, int retryCount) {
+    const double now = SteadyNow();
     if (_isCheckingTime) {
-        if (isForce) {
-            _retryCount = retryCount;
+        if (now - _askedAt <= LONGEST_ANSWER_SECONDS) {
+            if (isForce) {
+                _retryCount = retryCount;
+            }
+            return;
         }
-        return;
+        // The request is taken as lost, and the poll as failed: the next poll asks the next source.
+        _isCheckingTime = false;
+        _apiIndex = (_apiIndex + 1) % _apiList.size();
+        _pollPauses.Failed(now);
     }
     _retryCount = retryCount;
     if (!_engine.IsNetworkReachable()) {
@@ -138,11 +145,31 @@ void TimeSystem::UpdateBaseTime(bool isForce, int retryCount) {
         _onTimeUpdate(ETimeUpdateState::NoInternet);
         return;
     }
+    if (!isForce && !_pollPauses.IsDue(now)) {
+        // Every source failed a moment ago and none is asked before the pause is over: the clock need not stand.
+        StopAwaitingAnswer();
+        return;
+    }
     if (_apiList.empty()) {
         throw std::logic_error("No time source has been registered");
     }
+    Ask();
+}
+
+double TimeSystem::SteadyNow() const {
+    return _engine.Time().unscaledElapsed;
+}
+
+void TimeSystem::Ask() {
     _isCheckingTime = true;
-    _apiList[_apiIndex]->GetDateTime({this, &TimeSystem::UpdateBaseTimeDone});
+    _askedAt = SteadyNow();
+    const int askNumber = ++_askNumber;
+    // A late answer to a request taken as lost is dropped: the time it carries is old by an unknown delay.
+    _apiList[_apiIndex]->GetDateTime({this, [this, askNumber](bool isSuccess, DateTime utc) {
+                                          if (askNumber == _askNumber && _isCheckingTime) {
+                                              UpdateBaseTimeDone(isSuccess, utc);
+                                          }
+                                      }});
 }
 
 void TimeSystem::UpdateBaseTimeDone(bool isSuccess, DateTime utc) {
@@ -152,10 +179,12 @@ void TimeSystem::UpdateBaseTimeDone(bool isSuccess, DateTime utc) {
         AppyNewOnlineDate(utc);
         StopAwaitingAnswer();
         _retryCount = 0;
+        _pollPauses.Succeeded();
         _onTimeUpdate(ETimeUpdateState::Success);
     } else if (--_retryCount > 0) {
-        UpdateBaseTime(false, _retryCount);
+        UpdateBaseTime(true, _retryCount);
     } else {
+        _pollPauses.Failed(SteadyNow());
         StopAwaitingAnswer();
         _onTimeUpdate(ETimeUpdateState::Failed);
     }

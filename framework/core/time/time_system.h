@@ -7,6 +7,7 @@
 #include "engine/base/signal.h"
 #include "engine/base/text.h"
 #include "framework/core/injection/needs.h"
+#include "framework/core/task/back_off.h"
 #include "framework/core/time/i_time.h"
 #include "framework/core/time/i_time_system_config.h"
 
@@ -47,9 +48,17 @@ public:
 
 private:
     static constexpr int DEFAULT_THRESHOLD_SECONDS = -30;
+    /// A request unanswered for longer is taken as lost, so that a source that never answers cannot stop the polls.
+    static constexpr double LONGEST_ANSWER_SECONDS = 10.0;
+    /// The pauses after a poll whose every attempt failed.
+    static constexpr double FIRST_POLL_PAUSE_SECONDS = 5.0;
+    static constexpr double LONGEST_POLL_PAUSE_SECONDS = 300.0;
 
     DateTime ObservedNow();
     void NoteIfStanding(const std::shared_ptr<ITimeData>& data);
+    /// Seconds on the frame loop's unscaled time, which no setting of the device's clock moves.
+    double SteadyNow() const;
+    void Ask();
     void UpdateBaseTimeDone(bool isSuccess, DateTime utc);
     void AppyNewOnlineDate(DateTime utc);
 
@@ -61,6 +70,10 @@ private:
     bool _isCheckingTime = false;
     int _retryCount = 0;
     std::size_t _apiIndex = 0;
+    /// Counts the requests made, so that the answer to one taken as lost is not taken for a later one's.
+    int _askNumber = 0;
+    double _askedAt = 0.0;
+    BackOff _pollPauses{FIRST_POLL_PAUSE_SECONDS, LONGEST_POLL_PAUSE_SECONDS};
     DateTime _lastValidOnlineDate;
     /// The device clock and the base time when last observed.
     std::optional<std::pair<DateTime, DateTime>> _lastSeen;

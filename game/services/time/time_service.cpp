@@ -171,7 +171,8 @@ void TimeService::OnApplicationStateChange(bool isFocused) {
     if (isFocused) {
         // The remote date stood still while the game did.
         _time.ClearRemoteDate();
-        ForceUpdateRemoteTime();
+        // A poll that is due is brought forward; one that rests after failing stays so, or each return would ask.
+        _time.UpdateBaseTime(false, FETCHING_TIME_RETRY_COUNT);
     }
 }
 

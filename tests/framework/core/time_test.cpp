@@ -139,6 +139,7 @@ TEST_F(TimeTest, SourcesAreAskedInRotationUntilTheAttemptsRunOut) {
     GetEngine().SetNetworkReachable(false);
     time->UpdateBaseTime(true, 5);
     GetEngine().SetNetworkReachable(true);
+    Step(5.5);
     time->UpdateBaseTime(false, 5);
     sources[2].answer(true, noon);
 
@@ -147,6 +148,67 @@ TEST_F(TimeTest, SourcesAreAskedInRotationUntilTheAttemptsRunOut) {
     for (const Source& source : sources) {
         EXPECT_EQ(source.requestCount, 1);
     }
+}
+
+TEST_F(TimeTest, ARequestThatNeverAnswersIsTakenAsLostAndItsLateAnswerIsDropped) {
+    time->UpdateBaseTime(false, 1);
+    Step(5);
+    time->UpdateBaseTime(false, 1);
+    EXPECT_EQ(sources[1].requestCount, 0) << "the answer may still come";
+    Step(6);
+    time->UpdateBaseTime(false, 1);
+    EXPECT_EQ(sources[1].requestCount, 0) << "a lost request is a failed poll, and the next waits for its pause";
+    Step(5);
+    time->UpdateBaseTime(false, 1);
+    ASSERT_EQ(sources[1].requestCount, 1);
+    sources[1].answer(true, noon);
+    const std::optional<DateTime> learnt = time->RemoteDateTime();
+    ASSERT_TRUE(learnt);
+
+    sources[0].answer(true, noon + TimeSpan::FromHours(1));
+    EXPECT_EQ(time->RemoteDateTime(), learnt);
+    time->UpdateBaseTime(false, 1);
+    EXPECT_EQ(sources[2].requestCount, 1) << "the rotation goes on";
+    EXPECT_EQ(sources[0].requestCount, 1);
+    EXPECT_EQ(outcomes, std::vector{ETimeUpdateState::Success});
+}
+
+TEST_F(TimeTest, AfterAPollWhoseEverySourceFailedPollsRestForAPauseThatDoublesButTheClockDoesNotStand) {
+    const auto answer = [this](bool isSuccess) {
+        for (Source& source : sources) {
+            if (source.answer) {
+                std::exchange(source.answer, {})(isSuccess, noon);
+                return true;
+            }
+        }
+        return false;
+    };
+    // Regains focus each second until a source is asked, which fails; the seconds waited.
+    const auto failedPollAfter = [&](double longest) {
+        for (double waited = 0; waited <= longest; waited += 1) {
+            time->ClearRemoteDate();
+            time->UpdateBaseTime(false, 1);
+            if (answer(false)) {
+                return waited;
+            }
+            EXPECT_TRUE(time->IsSettled()) << "no answer is awaited while the sources rest";
+            Step(1);
+        }
+        return -1.0;
+    };
+    time->Observe();
+    time->UpdateBaseTime(false, 1);
+    answer(false);
+    EXPECT_NEAR(failedPollAfter(60), 5, 1);
+    EXPECT_NEAR(failedPollAfter(60), 10, 1);
+    EXPECT_NEAR(failedPollAfter(60), 20, 1);
+    Clock().Advance(TimeSpan::FromHours(1));
+    EXPECT_NEAR(failedPollAfter(60), 40, 1) << "setting the device's clock shortens no pause";
+
+    // A forced poll, as after a login, asks during a pause; its success ends the pauses.
+    time->UpdateBaseTime(true, 1);
+    ASSERT_TRUE(answer(true));
+    EXPECT_EQ(failedPollAfter(60), 0);
 }
 
 } // namespace
