@@ -4,15 +4,12 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
+#include "framework/core/task/quick_retry.h"
 
 namespace Orvane::inline AdDomain {
 namespace {
 
 constexpr float SETUP_DELAY_SECONDS = 0.2f;
-/// With nothing to fill, asking again at once would ask on every frame; after two minutes the player would wait too
-/// long for an ad that has come back.
-constexpr double FIRST_RETRY_SECONDS = 2.0;
-constexpr double LONGEST_RETRY_SECONDS = 120.0;
 
 } // namespace
 
@@ -25,8 +22,8 @@ AdSystem::AdSystem(const IAdvertiseConfig& adConfig, IAdBannerHandler* bannerHan
       _nativeBannerHandler(adNativeBannerHandler),
       _interstitialHandler(adInterstitialHandler),
       _engine(engine),
-      _interstitial{{}, {FIRST_RETRY_SECONDS, LONGEST_RETRY_SECONDS}},
-      _rewarded{{}, {FIRST_RETRY_SECONDS, LONGEST_RETRY_SECONDS}} {}
+      _interstitial{{}, {QuickRetry::FIRST_PAUSE_SECONDS, QuickRetry::LONGEST_PAUSE_SECONDS}},
+      _rewarded{{}, {QuickRetry::FIRST_PAUSE_SECONDS, QuickRetry::LONGEST_PAUSE_SECONDS}} {}
 
 Task<> AdSystem::WaitForLoading() {
     if (!_adConfig.DefaultVideoAdPlace()) {
@@ -160,7 +157,8 @@ bool AdSystem::BeginRequest(Kind& kind, const void* place) const {
     // While the network has nothing to give, one request finds out for every placement of the kind; one that has gone
     // unanswered for longer than the longest pause is taken for lost.
     const double now = SteadyNow();
-    if (kind.backOff.IsPausing() && HasPendingRequest(kind.table) && now < kind.requestedAt + LONGEST_RETRY_SECONDS) {
+    if (kind.backOff.IsPausing() && HasPendingRequest(kind.table) &&
+        now < kind.requestedAt + QuickRetry::LONGEST_PAUSE_SECONDS) {
         return false;
     }
     if (!kind.table.try_emplace(place).second) {
