@@ -15,7 +15,7 @@ constexpr float SETUP_DELAY_SECONDS = 0.2f;
 
 AdSystem::AdSystem(const IAdvertiseConfig& adConfig, IAdBannerHandler* bannerHandler, IAdVideoHandler* adVideoHandler,
                    IAdNativeBannerHandler* adNativeBannerHandler, IAdInterstitialHandler* adInterstitialHandler,
-                   Engine& engine)
+                   Engine& engine, IUpdateTask& updateTask)
     : _adConfig(adConfig),
       _bannerHandler(bannerHandler),
       _videoHandler(adVideoHandler),
@@ -23,7 +23,9 @@ AdSystem::AdSystem(const IAdvertiseConfig& adConfig, IAdBannerHandler* bannerHan
       _interstitialHandler(adInterstitialHandler),
       _engine(engine),
       _interstitial{{}, {QuickRetry::FIRST_PAUSE_SECONDS, QuickRetry::LONGEST_PAUSE_SECONDS}},
-      _rewarded{{}, {QuickRetry::FIRST_PAUSE_SECONDS, QuickRetry::LONGEST_PAUSE_SECONDS}} {}
+      _rewarded{{}, {QuickRetry::FIRST_PAUSE_SECONDS, QuickRetry::LONGEST_PAUSE_SECONDS}} {
+    updateTask.RegisterUpdateTask({this, &AdSystem::Watch});
+}
 
 Task<> AdSystem::WaitForLoading() {
     if (!_adConfig.DefaultVideoAdPlace()) {
@@ -100,10 +102,6 @@ EAdState AdSystem::ShowInterstitialAd(IInterstitialAdPlace* place) {
     return ad ? ad->Show() : EAdState::NotRequest;
 }
 
-bool AdSystem::IsVideoLoadDue() const {
-    return _rewarded.backOff.IsDue(SteadyNow());
-}
-
 void AdSystem::OnRewardedAdLoaded(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) {
     _onVideoAvailable(place);
     Loaded(_rewarded, place, std::move(rewardedAd));
@@ -170,15 +168,21 @@ bool AdSystem::BeginRequest(Kind& kind, const void* place) const {
 
 void AdSystem::Loaded(Kind& kind, const void* place, std::shared_ptr<IAd> ad) {
     kind.backOff.Succeeded();
+    kind.isRetryOwed = false;
     kind.table[place] = std::move(ad);
 }
 
 void AdSystem::Failed(Kind& kind, const void* place, std::shared_ptr<IAd> ad) {
     // An ad that failed to show says nothing of whether the network has another.
     if (const auto found = kind.table.find(place); found != kind.table.end() && !found->second) {
-        kind.backOff.Failed(SteadyNow());
+        LoadFailed(kind, SteadyNow());
     }
     Release(kind.table, place, std::move(ad));
+}
+
+void AdSystem::LoadFailed(Kind& kind, double now) {
+    kind.backOff.Failed(now);
+    kind.isRetryOwed = true;
 }
 
 void AdSystem::Release(AdTable& table, const void* place, std::shared_ptr<IAd> ad) {
@@ -187,6 +191,21 @@ void AdSystem::Release(AdTable& table, const void* place, std::shared_ptr<IAd> a
         ad->Dispose();
         // The ad is still inside the call that brought us here; the empty call only keeps it alive.
         _engine.Post({this, [ad] {}});
+    }
+}
+
+void AdSystem::Watch() {
+    const double now = SteadyNow();
+    for (Kind* kind : {&_rewarded, &_interstitial}) {
+        TellWhenDue(*kind, now);
+    }
+}
+
+void AdSystem::TellWhenDue(Kind& kind, double now) {
+    // Offline a retry that fell due waits, and is told on the first frame back online.
+    if (kind.isRetryOwed && kind.backOff.IsDue(now) && _engine.IsNetworkReachable()) {
+        kind.isRetryOwed = false;
+        kind.onLoadDue();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/signal.h"
 #include "framework/core/injection/needs.h"
 #include "framework/core/task/back_off.h"
+#include "framework/core/task/i_update_task.h"
 #include "framework/presentation/ad/i_ad_banner_handler.h"
 #include "framework/presentation/ad/i_ad_interstitial_handler.h"
 #include "framework/presentation/ad/i_ad_video_handler.h"
@@ -21,17 +22,17 @@ namespace Orvane::inline AdDomain {
 
 /// Decides when a placement may ask for an ad, and holds that ad until it has failed or been closed. The placements of
 /// one kind share one unit of the network, so its failures pace them all alike: after a load that failed, one request
-/// at a time tries again, once the pause is over.
+/// at a time tries again, once the pause is over. It alone knows of those failures.
 class AdSystem final : public IAdvertise,
                        public IInterstitialEventListener,
                        public IRewardedEventListener,
                        public Trackable {
 public:
     using Dependencies = Needs<IAdvertiseConfig&, IAdBannerHandler*, IAdVideoHandler*, IAdNativeBannerHandler*,
-                               IAdInterstitialHandler*, Engine&>;
+                               IAdInterstitialHandler*, Engine&, IUpdateTask&>;
     AdSystem(const IAdvertiseConfig& adConfig, IAdBannerHandler* bannerHandler, IAdVideoHandler* adVideoHandler,
              IAdNativeBannerHandler* adNativeBannerHandler, IAdInterstitialHandler* adInterstitialHandler,
-             Engine& engine);
+             Engine& engine, IUpdateTask& updateTask);
 
     /// Starts the network's set-up but does not wait for it. Loads nothing by itself: the game knows whether an ad is
     /// wanted at all.
@@ -50,8 +51,8 @@ public:
     void LoadVideoAd(IRewardedAdPlace* place) override;
     void LoadInterstitialAd(IInterstitialAdPlace* place) override;
     EAdState ShowInterstitialAd(IInterstitialAdPlace* place) override;
-    bool IsVideoLoadDue() const override;
     Signal<>& OnNetworkReady() override { return _onNetworkReady; }
+    Signal<>& OnVideoLoadDue() override { return _rewarded.onLoadDue; }
 
     void OnRewardedAdLoaded(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) override;
     void OnRewardedAdFailed(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) override;
@@ -68,6 +69,9 @@ private:
         BackOff backOff;
         /// When the last request was made, on the steady clock.
         double requestedAt = 0.0;
+        /// A load failed, and the end of its pause has not been told yet.
+        bool isRetryOwed = false;
+        Signal<> onLoadDue;
     };
 
     static std::shared_ptr<IAd> AvailableAd(const AdTable& table, const void* place);
@@ -80,7 +84,10 @@ private:
     bool BeginRequest(Kind& kind, const void* place) const;
     void Loaded(Kind& kind, const void* place, std::shared_ptr<IAd> ad);
     void Failed(Kind& kind, const void* place, std::shared_ptr<IAd> ad);
+    void LoadFailed(Kind& kind, double now);
     void Release(AdTable& table, const void* place, std::shared_ptr<IAd> ad);
+    void Watch();
+    void TellWhenDue(Kind& kind, double now);
     double SteadyNow() const;
     void StartCheckVideo(float seconds, IRewardedAdPlace* place);
     Routine CheckVideo(float seconds, IRewardedAdPlace* place);

@@ -68,9 +68,16 @@ protected:
         services.AddSingleton<AdSystem>(&AdSystem::WaitForLoading);
     }
 
+    /// Counts how often the module has said that a rewarded load is due again.
+    int ListenForDueLoads() {
+        Get<AdSystem>().OnVideoLoadDue().Add(Action<>::Unowned([this] { ++dueLoads; }));
+        return dueLoads;
+    }
+
     Log::Capture log;
     Network network;
     std::shared_ptr<Ad> ad = std::make_shared<Ad>();
+    int dueLoads = 0;
 };
 
 TEST_F(AdSystemTest, APlacementAsksAgainOnlyOnceItsAdIsGone) {
@@ -127,7 +134,8 @@ TEST_F(AdSystemTest, AfterAFailedLoadOneRequestAtATimeTriesAgainOnceThePauseIsOv
             ads.OnRewardedAdFailed(nullptr, &network.place);
         }
     }
-    EXPECT_FALSE(ads.IsVideoLoadDue());
+    ads.LoadVideoAd(&other);
+    EXPECT_EQ(network.requestCount, 4) << "the pause after the third failure runs";
     ads.LoadInterstitialAd(&interruption);
     EXPECT_EQ(network.interstitialRequestCount, 1) << "interstitials have a pause of their own";
 
@@ -138,8 +146,44 @@ TEST_F(AdSystemTest, AfterAFailedLoadOneRequestAtATimeTriesAgainOnceThePauseIsOv
     Step(120.1);
     ads.LoadVideoAd(&other);
     EXPECT_EQ(network.requestCount, 6) << "a request unanswered for so long is taken for lost";
+    Place third;
+    ads.LoadVideoAd(&third);
+    EXPECT_EQ(network.requestCount, 6);
     ads.OnRewardedAdLoaded(ad, &network.place);
-    EXPECT_TRUE(ads.IsVideoLoadDue()) << "a load that filled ends the pause";
+    ads.LoadVideoAd(&third);
+    EXPECT_EQ(network.requestCount, 7) << "a load that filled ends the pause";
+}
+
+TEST_F(AdSystemTest, TheEndOfAPauseAfterAFailedLoadIsToldOnceOnAFrameOnline) {
+    Start();
+    auto& ads = Get<AdSystem>();
+    ListenForDueLoads();
+    const auto failToLoad = [&] {
+        ads.LoadVideoAd(&network.place);
+        ads.OnRewardedAdFailed(nullptr, &network.place);
+    };
+    failToLoad();
+    Step(1.9);
+    EXPECT_EQ(dueLoads, 0);
+    GetEngine().SetNetworkReachable(false);
+    Step(0.2);
+    EXPECT_EQ(dueLoads, 0) << "offline";
+    GetEngine().SetNetworkReachable(true);
+    StepFrame();
+    EXPECT_EQ(dueLoads, 1);
+    Step(10);
+    EXPECT_EQ(dueLoads, 1) << "once";
+
+    failToLoad();
+    Step(4.1);
+    EXPECT_EQ(dueLoads, 2) << "the pause has doubled";
+
+    ads.LoadVideoAd(&network.place);
+    ads.OnRewardedAdLoaded(ad, &network.place);
+    ad->showResult = EAdState::NotLoaded;
+    ads.OnRewardedAdFailed(ad, &network.place);
+    Step(10);
+    EXPECT_EQ(dueLoads, 2) << "an ad that failed to show owes no retry";
 }
 
 TEST_F(AdSystemTest, AnInterstitialShowsOfflineButIsNeverReplacedUnasked) {
