@@ -1,6 +1,7 @@
 #include "framework/presentation/ad/ad_system.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
@@ -58,15 +59,15 @@ bool AdSystem::IsAnyInterstitialExist() const {
 
 void AdSystem::LoadVideoAd(IRewardedAdPlace* place) {
     place = OrDefault(place);
-    if (_videoHandler && BeginRequest(_rewarded, place)) {
-        _videoHandler->LoadVideoAd(*place, *this);
+    if (Entry* entry = _videoHandler ? BeginRequest(_rewarded, place) : nullptr) {
+        entry->ad = _videoHandler->LoadVideoAd(*place, *this);
     }
 }
 
 void AdSystem::LoadInterstitialAd(IInterstitialAdPlace* place) {
     place = OrDefault(place);
-    if (_interstitialHandler && BeginRequest(_interstitial, place)) {
-        _interstitialHandler->LoadInterstitialAd(*place, *this);
+    if (Entry* entry = _interstitialHandler ? BeginRequest(_interstitial, place) : nullptr) {
+        entry->ad = _interstitialHandler->LoadInterstitialAd(*place, *this);
     }
 }
 
@@ -129,15 +130,19 @@ void AdSystem::OnInterstitialAdClosed(std::shared_ptr<IInterstitialAd> interstit
 
 std::shared_ptr<IAd> AdSystem::AvailableAd(const AdTable& table, const void* place) {
     const auto found = table.find(place);
-    return found != table.end() && found->second && found->second->IsAvailable() ? found->second : nullptr;
+    return found != table.end() && IsAvailable(found->second) ? found->second.ad : nullptr;
 }
 
 bool AdSystem::HasAvailableAd(const AdTable& table) {
-    return std::ranges::any_of(table, [](const auto& entry) { return entry.second && entry.second->IsAvailable(); });
+    return std::ranges::any_of(table, [](const auto& entry) { return IsAvailable(entry.second); });
 }
 
 bool AdSystem::HasPendingRequest(const AdTable& table) {
-    return std::ranges::any_of(table, [](const auto& entry) { return !entry.second; });
+    return std::ranges::any_of(table, [](const auto& entry) { return !entry.second.isLoaded; });
+}
+
+bool AdSystem::IsAvailable(const Entry& entry) {
+    return entry.isLoaded && entry.ad && entry.ad->IsAvailable();
 }
 
 IRewardedAdPlace* AdSystem::OrDefault(IRewardedAdPlace* place) const {
@@ -148,33 +153,28 @@ IInterstitialAdPlace* AdSystem::OrDefault(IInterstitialAdPlace* place) const {
     return place ? place : _adConfig.DefaultInterstitialPlace();
 }
 
-bool AdSystem::BeginRequest(Kind& kind, const void* place) const {
-    if (!_engine.IsNetworkReachable() || !place || !kind.backOff.IsDue(SteadyNow())) {
-        return false;
-    }
-    // While the network has nothing to give, one request finds out for every placement of the kind; one that has gone
-    // unanswered for longer than the longest pause is taken for lost.
+AdSystem::Entry* AdSystem::BeginRequest(Kind& kind, const void* place) {
     const double now = SteadyNow();
-    if (kind.backOff.IsPausing() && HasPendingRequest(kind.table) &&
-        now < kind.requestedAt + QuickRetry::LONGEST_PAUSE_SECONDS) {
-        return false;
+    if (!_engine.IsNetworkReachable() || !place || !kind.backOff.IsDue(now)) {
+        return nullptr;
     }
-    if (!kind.table.try_emplace(place).second) {
-        return false;
+    // While the network has nothing to give, one request finds out for every placement of the kind.
+    if (kind.backOff.IsPausing() && HasPendingRequest(kind.table)) {
+        return nullptr;
     }
-    kind.requestedAt = now;
-    return true;
+    const auto [entry, isNew] = kind.table.try_emplace(place, Entry{.requestedAt = now});
+    return isNew ? &entry->second : nullptr;
 }
 
 void AdSystem::Loaded(Kind& kind, const void* place, std::shared_ptr<IAd> ad) {
     kind.backOff.Succeeded();
     kind.isRetryOwed = false;
-    kind.table[place] = std::move(ad);
+    kind.table[place] = {std::move(ad), true};
 }
 
 void AdSystem::Failed(Kind& kind, const void* place, std::shared_ptr<IAd> ad) {
     // An ad that failed to show says nothing of whether the network has another.
-    if (const auto found = kind.table.find(place); found != kind.table.end() && !found->second) {
+    if (const auto found = kind.table.find(place); found != kind.table.end() && !found->second.isLoaded) {
         LoadFailed(kind, SteadyNow());
     }
     Release(kind.table, place, std::move(ad));
@@ -187,9 +187,13 @@ void AdSystem::LoadFailed(Kind& kind, double now) {
 
 void AdSystem::Release(AdTable& table, const void* place, std::shared_ptr<IAd> ad) {
     table.erase(place);
+    Dispose(std::move(ad));
+}
+
+void AdSystem::Dispose(std::shared_ptr<IAd> ad) {
     if (ad) {
         ad->Dispose();
-        // The ad is still inside the call that brought us here; the empty call only keeps it alive.
+        // The ad may still be inside the call that brought us here; the empty call only keeps it alive.
         _engine.Post({this, [ad] {}});
     }
 }
@@ -197,7 +201,28 @@ void AdSystem::Release(AdTable& table, const void* place, std::shared_ptr<IAd> a
 void AdSystem::Watch() {
     const double now = SteadyNow();
     for (Kind* kind : {&_rewarded, &_interstitial}) {
+        DropLostRequests(*kind, now);
         TellWhenDue(*kind, now);
+    }
+}
+
+void AdSystem::DropLostRequests(Kind& kind, double now) {
+    std::vector<std::shared_ptr<IAd>> lost;
+    for (auto entry = kind.table.begin(); entry != kind.table.end();) {
+        Entry& request = entry->second;
+        if (request.isLoaded || now - request.requestedAt < LONGEST_ANSWER_SECONDS) {
+            ++entry;
+            continue;
+        }
+        lost.push_back(std::move(request.ad));
+        entry = kind.table.erase(entry);
+    }
+    if (!lost.empty()) {
+        // Lost together, they count as one failure.
+        LoadFailed(kind, now);
+    }
+    for (std::shared_ptr<IAd>& ad : lost) {
+        Dispose(std::move(ad));
     }
 }
 
