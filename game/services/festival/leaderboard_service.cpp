@@ -138,9 +138,12 @@ void LeaderboardService::SendScore(const std::string& leaderboardId) {
         const bool isSuccess = state == EResourceFetchState::Success;
         const double now = _engine.Time().unscaledElapsed;
         if (isSuccess) {
+            // Cups go with nearly every dish: the log says when the board starts to take them, not each time.
+            if (_sendRetries.IsPausing() || _confirmedScore == 0) {
+                Log::Info("Successfully submitted high score");
+            }
             _sendRetries.Succeeded();
             _nextSendAt = now + PAUSE_AFTER_SUCCESS_SECONDS;
-            Log::Info("Successfully submitted high score");
         } else {
             _sendRetries.Failed(now);
             _nextSendAt = now;
