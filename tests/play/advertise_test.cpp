@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "framework/core/task/quick_retry.h"
+#include "framework/presentation/ad/ad_system.h"
 #include "game/data/keys/time_keys.h"
 #include "game/services/abstraction/i_advertise_service.h"
 #include "game/services/abstraction/i_time_service.h"
@@ -135,6 +137,28 @@ TEST_F(AdvertiseTest, WithNoFillOneLoadProbesAfterAPauseThatGrowsAndThatNoChurnS
     Wait(600);
     network.SetFailsToLoad(false);
     WaitUntil([&] { return Ads().IsAdAvailable(); }, 121);
+}
+
+TEST_F(AdvertiseTest, RequestsThatTheNetworkLeavesUnansweredAreAskedAgainAtThePaceOfFailures) {
+    Stop();
+    Launch();
+    LocalAdNetwork& network = Platform().ads;
+    network.SetAnswersLoads(false);
+    AwaitStart();
+    const int atStart = network.LoadCount();
+    ASSERT_GE(atStart, 1);
+    Wait(600);
+    // Each probe is lost after 30 s, and the next waits 2, 4, 8 ... s more: seven in ten minutes.
+    EXPECT_GE(network.LoadCount() - atStart, 6);
+    EXPECT_LE(network.LoadCount() - atStart, 8);
+    EXPECT_FALSE(Ads().IsAdAvailable());
+
+    network.SetAnswersLoads(true);
+    WaitUntil([&] { return Ads().IsAdAvailable(); },
+              AdSystem::LONGEST_ANSWER_SECONDS + QuickRetry::LONGEST_PAUSE_SECONDS + 1);
+    ShowAd();
+    Wait(3.5);
+    EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(AdvertiseTest, NoAdIsLoadedThatCouldNotBeShown) {

@@ -234,6 +234,27 @@ TEST_F(FestivalServicesTest, CupsAreSentAsAThrottledTotal) {
     EXPECT_FALSE(Board().HasSpecialHeroReward());
 }
 
+TEST_F(FestivalServicesTest, CupsSentWithEveryDishAreLoggedOnlyWhenTheBoardStartsToTakeThem) {
+    expectsErrors = true;
+    Publish("one");
+    const Log::Capture log;
+    const auto submittedLines = [&] {
+        return std::ranges::count_if(log.Lines(), [](const std::string& line) {
+            return line.find("Successfully submitted high score") != std::string::npos;
+        });
+    };
+    // A dish every two seconds for ten minutes, with the board down for the middle two.
+    for (int dish = 0; dish < 300; ++dish) {
+        Platform().backend.SetFailing(EBackendCall::UpdatePlayerStatistic, dish >= 100 && dish < 160);
+        Board().SubmitScore(1, false);
+        Wait(2);
+    }
+    EXPECT_GE(Platform().backend.CallCount(EBackendCall::UpdatePlayerStatistic), 200);
+    EXPECT_EQ(submittedLines(), 2) << "once at first, and once when the board takes them again";
+    Ask(&ILeaderboardService::RequestCurrentFestivalAroundPlayerLeaderboard);
+    EXPECT_EQ(Board().UserScore(), 300);
+}
+
 TEST_F(FestivalServicesTest, OnlyAPlaceOnTheFinalBoardWinsAPrize) {
     const auto askForResult = [&] { return Ask(&ILeaderboardService::RequestEndFestivalAroundPlayerLeaderboard); };
     Publish("unplayed");

@@ -215,6 +215,12 @@ void Network(PlaytestSession& session, std::string_view state) {
     session.GetEngine().SetNetworkReachable(state == "on");
 }
 
+// The ad network's own fault, which no setting of the device can cause: its requests go unanswered.
+void Ads(PlaytestSession& session, std::string_view state) {
+    Require(state == "answer" || state == "silent");
+    session.Game().Platform().ads.SetAnswersLoads(state == "answer");
+}
+
 void Shot(PlaytestSession& session, std::string_view file) {
     session.Host().Shot(file);
 }
@@ -248,6 +254,7 @@ constexpr Command COMMANDS[] = {
     {"away", "SECONDS", Do<Away>},
     {"clock", "SECONDS", Do<SetClock>},
     {"network", "on | off", Do<Network>},
+    {"ads", "answer | silent", Do<Ads>},
     {"shot", "FILE", Do<Shot>},
     {"play", "SECONDS [ads]", Play},
     {"state", "", Ask<State>},

@@ -1,32 +1,32 @@
 #include "framework/presentation/ad/ad_system.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
+#include "framework/core/task/quick_retry.h"
 
 namespace Orvane::inline AdDomain {
 namespace {
 
 constexpr float SETUP_DELAY_SECONDS = 0.2f;
-/// With nothing to fill, asking again at once would ask on every frame; after two minutes the player would wait too
-/// long for an ad that has come back.
-constexpr double FIRST_RETRY_SECONDS = 2.0;
-constexpr double LONGEST_RETRY_SECONDS = 120.0;
 
 } // namespace
 
 AdSystem::AdSystem(const IAdvertiseConfig& adConfig, IAdBannerHandler* bannerHandler, IAdVideoHandler* adVideoHandler,
                    IAdNativeBannerHandler* adNativeBannerHandler, IAdInterstitialHandler* adInterstitialHandler,
-                   Engine& engine)
+                   Engine& engine, IUpdateTask& updateTask)
     : _adConfig(adConfig),
       _bannerHandler(bannerHandler),
       _videoHandler(adVideoHandler),
       _nativeBannerHandler(adNativeBannerHandler),
       _interstitialHandler(adInterstitialHandler),
       _engine(engine),
-      _interstitial{{}, {FIRST_RETRY_SECONDS, LONGEST_RETRY_SECONDS}},
-      _rewarded{{}, {FIRST_RETRY_SECONDS, LONGEST_RETRY_SECONDS}} {}
+      _interstitial{{}, {QuickRetry::FIRST_PAUSE_SECONDS, QuickRetry::LONGEST_PAUSE_SECONDS}},
+      _rewarded{{}, {QuickRetry::FIRST_PAUSE_SECONDS, QuickRetry::LONGEST_PAUSE_SECONDS}} {
+    updateTask.RegisterUpdateTask({this, &AdSystem::Watch});
+}
 
 Task<> AdSystem::WaitForLoading() {
     if (!_adConfig.DefaultVideoAdPlace()) {
@@ -59,15 +59,15 @@ bool AdSystem::IsAnyInterstitialExist() const {
 
 void AdSystem::LoadVideoAd(IRewardedAdPlace* place) {
     place = OrDefault(place);
-    if (_videoHandler && BeginRequest(_rewarded, place)) {
-        _videoHandler->LoadVideoAd(*place, *this);
+    if (Entry* entry = _videoHandler ? BeginRequest(_rewarded, place) : nullptr) {
+        entry->ad = _videoHandler->LoadVideoAd(*place, *this);
     }
 }
 
 void AdSystem::LoadInterstitialAd(IInterstitialAdPlace* place) {
     place = OrDefault(place);
-    if (_interstitialHandler && BeginRequest(_interstitial, place)) {
-        _interstitialHandler->LoadInterstitialAd(*place, *this);
+    if (Entry* entry = _interstitialHandler ? BeginRequest(_interstitial, place) : nullptr) {
+        entry->ad = _interstitialHandler->LoadInterstitialAd(*place, *this);
     }
 }
 
@@ -103,10 +103,6 @@ EAdState AdSystem::ShowInterstitialAd(IInterstitialAdPlace* place) {
     return ad ? ad->Show() : EAdState::NotRequest;
 }
 
-bool AdSystem::IsVideoLoadDue() const {
-    return _rewarded.backOff.IsDue(SteadyNow());
-}
-
 void AdSystem::OnRewardedAdLoaded(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) {
     _onVideoAvailable(place);
     Loaded(_rewarded, place, std::move(rewardedAd));
@@ -134,15 +130,19 @@ void AdSystem::OnInterstitialAdClosed(std::shared_ptr<IInterstitialAd> interstit
 
 std::shared_ptr<IAd> AdSystem::AvailableAd(const AdTable& table, const void* place) {
     const auto found = table.find(place);
-    return found != table.end() && found->second && found->second->IsAvailable() ? found->second : nullptr;
+    return found != table.end() && IsAvailable(found->second) ? found->second.ad : nullptr;
 }
 
 bool AdSystem::HasAvailableAd(const AdTable& table) {
-    return std::ranges::any_of(table, [](const auto& entry) { return entry.second && entry.second->IsAvailable(); });
+    return std::ranges::any_of(table, [](const auto& entry) { return IsAvailable(entry.second); });
 }
 
 bool AdSystem::HasPendingRequest(const AdTable& table) {
-    return std::ranges::any_of(table, [](const auto& entry) { return !entry.second; });
+    return std::ranges::any_of(table, [](const auto& entry) { return !entry.second.isLoaded; });
+}
+
+bool AdSystem::IsAvailable(const Entry& entry) {
+    return entry.isLoaded && entry.ad && entry.ad->IsAvailable();
 }
 
 IRewardedAdPlace* AdSystem::OrDefault(IRewardedAdPlace* place) const {
@@ -153,42 +153,84 @@ IInterstitialAdPlace* AdSystem::OrDefault(IInterstitialAdPlace* place) const {
     return place ? place : _adConfig.DefaultInterstitialPlace();
 }
 
-bool AdSystem::BeginRequest(Kind& kind, const void* place) const {
-    if (!_engine.IsNetworkReachable() || !place || !kind.backOff.IsDue(SteadyNow())) {
-        return false;
-    }
-    // While the network has nothing to give, one request finds out for every placement of the kind; one that has gone
-    // unanswered for longer than the longest pause is taken for lost.
+AdSystem::Entry* AdSystem::BeginRequest(Kind& kind, const void* place) {
     const double now = SteadyNow();
-    if (kind.backOff.IsPausing() && HasPendingRequest(kind.table) && now < kind.requestedAt + LONGEST_RETRY_SECONDS) {
-        return false;
+    if (!_engine.IsNetworkReachable() || !place || !kind.backOff.IsDue(now)) {
+        return nullptr;
     }
-    if (!kind.table.try_emplace(place).second) {
-        return false;
+    // While the network has nothing to give, one request finds out for every placement of the kind.
+    if (kind.backOff.IsPausing() && HasPendingRequest(kind.table)) {
+        return nullptr;
     }
-    kind.requestedAt = now;
-    return true;
+    const auto [entry, isNew] = kind.table.try_emplace(place, Entry{.requestedAt = now});
+    return isNew ? &entry->second : nullptr;
 }
 
 void AdSystem::Loaded(Kind& kind, const void* place, std::shared_ptr<IAd> ad) {
     kind.backOff.Succeeded();
-    kind.table[place] = std::move(ad);
+    kind.isRetryOwed = false;
+    kind.table[place] = {std::move(ad), true};
 }
 
 void AdSystem::Failed(Kind& kind, const void* place, std::shared_ptr<IAd> ad) {
     // An ad that failed to show says nothing of whether the network has another.
-    if (const auto found = kind.table.find(place); found != kind.table.end() && !found->second) {
-        kind.backOff.Failed(SteadyNow());
+    if (const auto found = kind.table.find(place); found != kind.table.end() && !found->second.isLoaded) {
+        LoadFailed(kind, SteadyNow());
     }
     Release(kind.table, place, std::move(ad));
 }
 
+void AdSystem::LoadFailed(Kind& kind, double now) {
+    kind.backOff.Failed(now);
+    kind.isRetryOwed = true;
+}
+
 void AdSystem::Release(AdTable& table, const void* place, std::shared_ptr<IAd> ad) {
     table.erase(place);
+    Dispose(std::move(ad));
+}
+
+void AdSystem::Dispose(std::shared_ptr<IAd> ad) {
     if (ad) {
         ad->Dispose();
-        // The ad is still inside the call that brought us here; the empty call only keeps it alive.
+        // The ad may still be inside the call that brought us here; the empty call only keeps it alive.
         _engine.Post({this, [ad] {}});
+    }
+}
+
+void AdSystem::Watch() {
+    const double now = SteadyNow();
+    for (Kind* kind : {&_rewarded, &_interstitial}) {
+        DropLostRequests(*kind, now);
+        TellWhenDue(*kind, now);
+    }
+}
+
+void AdSystem::DropLostRequests(Kind& kind, double now) {
+    std::vector<std::shared_ptr<IAd>> lost;
+    for (auto entry = kind.table.begin(); entry != kind.table.end();) {
+        Entry& request = entry->second;
+        if (request.isLoaded || now - request.requestedAt < LONGEST_ANSWER_SECONDS) {
+            ++entry;
+            continue;
+        }
+        lost.push_back(std::move(request.ad));
+        entry = kind.table.erase(entry);
+    }
+    if (!lost.empty()) {
+        // Lost together, they count as one failure.
+        LoadFailed(kind, now);
+    }
+    for (std::shared_ptr<IAd>& ad : lost) {
+        Dispose(std::move(ad));
+    }
+}
+
+void AdSystem::TellWhenDue(Kind& kind, double now) {
+    // Offline a retry that fell due waits, and is told on the first frame back online.
+    if (kind.isRetryOwed && kind.backOff.IsDue(now) && _engine.IsNetworkReachable()) {
+        kind.isRetryOwed = false;
+        kind.onLoadDue();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/signal.h"
 #include "framework/core/injection/needs.h"
 #include "framework/core/task/back_off.h"
+#include "framework/core/task/i_update_task.h"
 #include "framework/presentation/ad/i_ad_banner_handler.h"
 #include "framework/presentation/ad/i_ad_interstitial_handler.h"
 #include "framework/presentation/ad/i_ad_video_handler.h"
@@ -20,18 +21,22 @@ class Engine;
 namespace Orvane::inline AdDomain {
 
 /// Decides when a placement may ask for an ad, and holds that ad until it has failed or been closed. The placements of
-/// one kind share one unit of the network, so its failures pace them all alike: after a load that failed, one request
-/// at a time tries again, once the pause is over.
+/// one kind share one unit of the network, so its failures pace them all alike: after a load that failed, or one that
+/// went unanswered, one request at a time tries again, once the pause is over. It alone knows of those failures.
 class AdSystem final : public IAdvertise,
                        public IInterstitialEventListener,
                        public IRewardedEventListener,
                        public Trackable {
 public:
     using Dependencies = Needs<IAdvertiseConfig&, IAdBannerHandler*, IAdVideoHandler*, IAdNativeBannerHandler*,
-                               IAdInterstitialHandler*, Engine&>;
+                               IAdInterstitialHandler*, Engine&, IUpdateTask&>;
     AdSystem(const IAdvertiseConfig& adConfig, IAdBannerHandler* bannerHandler, IAdVideoHandler* adVideoHandler,
              IAdNativeBannerHandler* adNativeBannerHandler, IAdInterstitialHandler* adInterstitialHandler,
-             Engine& engine);
+             Engine& engine, IUpdateTask& updateTask);
+
+    /// A request unanswered for this long is taken as lost, as a failed load: its ad is dropped, so that a late answer
+    /// changes nothing, and the placement may ask again once the pause is over.
+    static constexpr double LONGEST_ANSWER_SECONDS = 30.0;
 
     /// Starts the network's set-up but does not wait for it. Loads nothing by itself: the game knows whether an ad is
     /// wanted at all.
@@ -50,8 +55,8 @@ public:
     void LoadVideoAd(IRewardedAdPlace* place) override;
     void LoadInterstitialAd(IInterstitialAdPlace* place) override;
     EAdState ShowInterstitialAd(IInterstitialAdPlace* place) override;
-    bool IsVideoLoadDue() const override;
     Signal<>& OnNetworkReady() override { return _onNetworkReady; }
+    Signal<>& OnVideoLoadDue() override { return _rewarded.onLoadDue; }
 
     void OnRewardedAdLoaded(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) override;
     void OnRewardedAdFailed(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) override;
@@ -61,26 +66,41 @@ public:
     void OnInterstitialAdClosed(std::shared_ptr<IInterstitialAd> interstitialAd, IInterstitialAdPlace* place) override;
 
 private:
-    /// By placement. An entry without an ad stands for a request that has not been answered.
-    using AdTable = std::unordered_map<const void*, std::shared_ptr<IAd>>;
+    /// A placement's request, and then its ad.
+    struct Entry {
+        /// What the handler made for the request, if anything, until the ad has loaded; then the loaded ad.
+        std::shared_ptr<IAd> ad;
+        bool isLoaded = false;
+        /// On the steady clock.
+        double requestedAt = 0.0;
+    };
+    /// By placement.
+    using AdTable = std::unordered_map<const void*, Entry>;
     struct Kind {
         AdTable table;
         BackOff backOff;
-        /// When the last request was made, on the steady clock.
-        double requestedAt = 0.0;
+        /// A load failed, and the end of its pause has not been told yet.
+        bool isRetryOwed = false;
+        Signal<> onLoadDue;
     };
 
     static std::shared_ptr<IAd> AvailableAd(const AdTable& table, const void* place);
     static bool HasAvailableAd(const AdTable& table);
     static bool HasPendingRequest(const AdTable& table);
+    static bool IsAvailable(const Entry& entry);
 
     IRewardedAdPlace* OrDefault(IRewardedAdPlace* place) const;
     IInterstitialAdPlace* OrDefault(IInterstitialAdPlace* place) const;
-    /// False when the placement may not ask for an ad now.
-    bool BeginRequest(Kind& kind, const void* place) const;
+    /// Null when the placement may not ask for an ad now; else its new entry, for the request's ad.
+    Entry* BeginRequest(Kind& kind, const void* place);
     void Loaded(Kind& kind, const void* place, std::shared_ptr<IAd> ad);
     void Failed(Kind& kind, const void* place, std::shared_ptr<IAd> ad);
+    void LoadFailed(Kind& kind, double now);
     void Release(AdTable& table, const void* place, std::shared_ptr<IAd> ad);
+    void Dispose(std::shared_ptr<IAd> ad);
+    void Watch();
+    void DropLostRequests(Kind& kind, double now);
+    void TellWhenDue(Kind& kind, double now);
     double SteadyNow() const;
     void StartCheckVideo(float seconds, IRewardedAdPlace* place);
     Routine CheckVideo(float seconds, IRewardedAdPlace* place);

@@ -19,10 +19,11 @@ public:
     virtual void LoadVideoAd(IRewardedAdPlace* place) = 0;
     virtual void LoadInterstitialAd(IInterstitialAdPlace* place) = 0;
     virtual EAdState ShowInterstitialAd(IInterstitialAdPlace* place) = 0;
-    /// No rewarded load has failed since the last one that filled, or the pause after the failure is over.
-    virtual bool IsVideoLoadDue() const = 0;
     /// Raised once the network has been set up: the moment to ask for the ads that the game wants.
     virtual Signal<>& OnNetworkReady() = 0;
+    /// Raised once the pause after a failed rewarded load is over, on a frame with the network up: the moment to ask
+    /// again for the rewarded ads that the game wants.
+    virtual Signal<>& OnVideoLoadDue() = 0;
 };
 
 } // namespace Orvane::inline AdDomain

@@ -32,7 +32,6 @@ AdvertiseService::AdvertiseService(Engine& engine, IEvent& event, IUpdateTask& u
       _remoteService(remoteService),
       _places{{{"place0", *this}, {"place1", *this}, {"place2", *this}}} {
     updateTask.RegisterUpdateTask({this, &AdvertiseService::DeliverReward});
-    updateTask.RegisterUpdateTask({this, &AdvertiseService::RetryWhenDue});
     storage.LoadingModelAsync<AdvertiseDataModel>(AdvertiseDataModel::FILE_NAME, false,
                                                   {this, [this](AdvertiseDataModel& model) { _dataModel = &model; }});
 }
@@ -40,6 +39,7 @@ AdvertiseService::AdvertiseService(Engine& engine, IEvent& event, IUpdateTask& u
 void AdvertiseService::Initialization() {
     ListenToEvent<EEventType::OnApplicationStateChange>(_event, {this, &AdvertiseService::OnApplicationStateChange});
     _advertise.OnNetworkReady().Add({this, &AdvertiseService::RequestAd});
+    _advertise.OnVideoLoadDue().Add({this, &AdvertiseService::RequestAd});
 }
 
 IRewardedAdPlace* AdvertiseService::RewardedAdPlace() {
@@ -132,7 +132,7 @@ void AdvertiseService::OnVideoLoaded() {
 }
 
 void AdvertiseService::OnVideoLoadFailed(EAdState, int code, std::string_view message) {
-    _isRefillWaiting = true;
+    // The ad module paces the next try, and says when it is due.
     AnalyticExtension::LoadAdFailEvent(_analytic, REWARDED, code, message);
 }
 
@@ -185,14 +185,6 @@ void AdvertiseService::DeliverReward() {
     // Taken out before the call: one ad pays once, and the callback may show the next.
     std::exchange(_onShowDone, {})(std::exchange(_hasReward, false));
     RequestAdIfOnline();
-}
-
-void AdvertiseService::RetryWhenDue() {
-    // Offline a due retry waits, and is made on the first frame back online.
-    if (_isRefillWaiting && _advertise.IsVideoLoadDue() && _engine.IsNetworkReachable()) {
-        _isRefillWaiting = false;
-        RequestAd();
-    }
 }
 
 void AdvertiseService::OnApplicationStateChange(bool isFocused) {

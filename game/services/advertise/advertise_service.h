@@ -68,7 +68,6 @@ private:
     static constexpr std::size_t REWARDED_AD_PLACES_LENGTH = 3;
 
     void DeliverReward();
-    void RetryWhenDue();
     void OnApplicationStateChange(bool isFocused);
     void RequestAdIfOnline();
     bool CanShowInterstitial() const;
@@ -89,8 +88,6 @@ private:
     bool _isShowDone = false;
     std::string _rewardedPlacement;
     std::string _interstitialPlacement;
-    /// A load failed and the placements wait to be filled once the ad module's pause is over.
-    bool _isRefillWaiting = false;
 };
 
 } // namespace Pellory

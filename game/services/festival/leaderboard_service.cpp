@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
+#include "framework/core/task/quick_retry.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/models/leaderboard_data_model.h"
 #include "game/services/abstraction/i_app_service.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int TOP_ITEMS_COUNT = 3;
 constexpr int AROUND_PLAYER_COUNT = 10;
 constexpr double PAUSE_AFTER_SUCCESS_SECONDS = 1.0;
-constexpr double FIRST_RETRY_SECONDS = 2.0;
-constexpr double LONGEST_RETRY_SECONDS = 120.0;
 
 } // namespace
 
@@ -34,7 +33,7 @@ LeaderboardService::LeaderboardService(IAppService& appService, IResourceService
       _authenticationService(authenticationService),
       _backend(backend),
       _engine(engine),
-      _sendRetries(FIRST_RETRY_SECONDS, LONGEST_RETRY_SECONDS) {
+      _sendRetries(QuickRetry::FIRST_PAUSE_SECONDS, QuickRetry::LONGEST_PAUSE_SECONDS) {
     storage.LoadingModelAsync<LeaderboardDataModel>(
         LeaderboardDataModel::FILE_NAME, false, {this, [this](LeaderboardDataModel& model) { _dataModel = &model; }});
     ListenToEvent<EEventType::OnFestivalStateChanged>(event, {this, &LeaderboardService::OnFestivalStateChanged});
@@ -139,9 +138,12 @@ void LeaderboardService::SendScore(const std::string& leaderboardId) {
         const bool isSuccess = state == EResourceFetchState::Success;
         const double now = _engine.Time().unscaledElapsed;
         if (isSuccess) {
+            // Cups go with nearly every dish: the log says when the board starts to take them, not each time.
+            if (_sendRetries.IsPausing() || _confirmedScore == 0) {
+                Log::Info("Successfully submitted high score");
+            }
             _sendRetries.Succeeded();
             _nextSendAt = now + PAUSE_AFTER_SUCCESS_SECONDS;
-            Log::Info("Successfully submitted high score");
         } else {
             _sendRetries.Failed(now);
             _nextSendAt = now;

@@ -1,5 +1,7 @@
 #include "platform/local/ads/local_ad_network.h"
 
+#include <utility>
+
 #include "engine/base/handle.h"
 #include "engine/scene/behaviour_registry.h"
 #include "engine/scene/engine.h"
@@ -29,7 +31,11 @@ public:
     void Load() override {
         ++_network._loadCount;
         ++_network._loadCounts[static_cast<std::size_t>(_format)];
-        _network._engine.Post({this, &Ad::FinishLoading});
+        if (_network._answersLoads) {
+            _network._engine.Post({this, &Ad::FinishLoading});
+        } else {
+            _network._heldLoads.push_back({this, &Ad::FinishLoading});
+        }
     }
     bool IsLoaded() const override { return _isLoaded; }
     void Hide() override {}
@@ -93,6 +99,16 @@ void LocalAdNetwork::Initialize(Action<const std::vector<AdAdapterStatus>&> onDo
 
 void LocalAdNetwork::RequestAdvertisingId(Action<const std::string&> onDone) {
     _engine.Post({this, [onDone] { onDone(LIMITED_ADVERTISING_ID); }});
+}
+
+void LocalAdNetwork::SetAnswersLoads(bool answers) {
+    _answersLoads = answers;
+    if (answers) {
+        // An ad destroyed meanwhile is skipped.
+        for (Action<>& load : std::exchange(_heldLoads, {})) {
+            _engine.Post(std::move(load));
+        }
+    }
 }
 
 std::unique_ptr<INetworkAd> LocalAdNetwork::CreateAd(EAdFormat format, std::string_view, AdCallbacks callbacks) {

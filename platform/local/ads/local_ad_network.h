@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/ports/i_ad_network.h"
 
@@ -22,6 +23,8 @@ public:
     // For tests.
     void SetFailsToLoad(bool fails) { _failsToLoad = fails; }
     void SetFailsToShow(bool fails) { _failsToShow = fails; }
+    /// Silent, the network leaves every load unanswered; answering again, it answers the loads it held, late.
+    void SetAnswersLoads(bool answers);
     int ShownCount() const { return _shownCount; }
     /// Of every format, failed ones included.
     int LoadCount() const { return _loadCount; }
@@ -37,6 +40,8 @@ private:
     std::array<int, 3> _loadCounts{};
     bool _failsToLoad = false;
     bool _failsToShow = false;
+    bool _answersLoads = true;
+    std::vector<Action<>> _heldLoads;
 };
 
 } // namespace Orvane

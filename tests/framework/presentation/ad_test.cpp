@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "engine/base/log.h"
+#include "framework/core/task/quick_retry.h"
 #include "framework/presentation/ad/ad_system.h"
 #include "tests/support/framework_fixture.h"
 
@@ -26,9 +29,10 @@ struct Interruption : IInterstitialAdPlace {
 struct Ad : IRewardedAd, IInterstitialAd {
     bool IsAvailable() const override { return isAvailable; }
     EAdState Show() override { return showResult; }
-    void Dispose() override { isAvailable = false; }
+    void Dispose() override { isAvailable = false, isDisposed = true; }
 
     bool isAvailable = true;
+    bool isDisposed = false;
     EAdState showResult = EAdState::Success;
 };
 
@@ -45,17 +49,25 @@ struct Network : IAdvertiseConfig, IAdVideoHandler, IAdInterstitialHandler {
     void Setup(Action<> onInitializeDone) override { onInitializeDone(); }
     std::shared_ptr<IRewardedAd> LoadVideoAd(IRewardedAdPlace&, IRewardedEventListener&) override {
         ++requestCount;
-        return nullptr;
+        return Requested();
     }
     std::shared_ptr<IInterstitialAd> LoadInterstitialAd(IInterstitialAdPlace&, IInterstitialEventListener&) override {
         ++interstitialRequestCount;
-        return nullptr;
+        return Requested();
+    }
+
+    /// An ad that loads until it is told what became of it.
+    std::shared_ptr<Ad> Requested() {
+        auto& ad = requested.emplace_back(std::make_shared<Ad>());
+        ad->isAvailable = false;
+        return ad;
     }
 
     Behaviour* runner = nullptr;
     mutable Place place;
     int requestCount = 0;
     int interstitialRequestCount = 0;
+    std::vector<std::shared_ptr<Ad>> requested;
 };
 
 class AdSystemTest : public Testing::FrameworkFixture {
@@ -68,9 +80,16 @@ protected:
         services.AddSingleton<AdSystem>(&AdSystem::WaitForLoading);
     }
 
+    /// Counts how often the module has said that a rewarded load is due again.
+    int ListenForDueLoads() {
+        Get<AdSystem>().OnVideoLoadDue().Add(Action<>::Unowned([this] { ++dueLoads; }));
+        return dueLoads;
+    }
+
     Log::Capture log;
     Network network;
     std::shared_ptr<Ad> ad = std::make_shared<Ad>();
+    int dueLoads = 0;
 };
 
 TEST_F(AdSystemTest, APlacementAsksAgainOnlyOnceItsAdIsGone) {
@@ -127,7 +146,8 @@ TEST_F(AdSystemTest, AfterAFailedLoadOneRequestAtATimeTriesAgainOnceThePauseIsOv
             ads.OnRewardedAdFailed(nullptr, &network.place);
         }
     }
-    EXPECT_FALSE(ads.IsVideoLoadDue());
+    ads.LoadVideoAd(&other);
+    EXPECT_EQ(network.requestCount, 4) << "the pause after the third failure runs";
     ads.LoadInterstitialAd(&interruption);
     EXPECT_EQ(network.interstitialRequestCount, 1) << "interstitials have a pause of their own";
 
@@ -135,11 +155,91 @@ TEST_F(AdSystemTest, AfterAFailedLoadOneRequestAtATimeTriesAgainOnceThePauseIsOv
     ads.LoadVideoAd(&network.place);
     ads.LoadVideoAd(&other);
     EXPECT_EQ(network.requestCount, 5);
-    Step(120.1);
-    ads.LoadVideoAd(&other);
-    EXPECT_EQ(network.requestCount, 6) << "a request unanswered for so long is taken for lost";
     ads.OnRewardedAdLoaded(ad, &network.place);
-    EXPECT_TRUE(ads.IsVideoLoadDue()) << "a load that filled ends the pause";
+    ads.LoadVideoAd(&other);
+    EXPECT_EQ(network.requestCount, 6) << "a load that filled ends the pause";
+}
+
+TEST_F(AdSystemTest, AnUnansweredRequestIsTakenAsLostAndItsPlacementAsksAgainOnceThePauseIsOver) {
+    Start();
+    auto& ads = Get<AdSystem>();
+    Place other;
+    Place third;
+    Interruption interruption;
+    ListenForDueLoads();
+    // Each kind, with its way to ask for its placement, to fill the last request, and the count of its requests.
+    const std::vector<std::tuple<std::string_view, std::function<void()>, std::function<void()>, const int*>> kinds = {
+        {"rewarded", [&] { ads.LoadVideoAd(&network.place); },
+         [&] { ads.OnRewardedAdLoaded(network.requested.back(), &network.place); }, &network.requestCount},
+        {"interstitial", [&] { ads.LoadInterstitialAd(&interruption); },
+         [&] { ads.OnInterstitialAdLoaded(network.requested.back(), &interruption); },
+         &network.interstitialRequestCount},
+    };
+    for (const auto& [kind, load, fill, requests] : kinds) {
+        load();
+        ASSERT_EQ(*requests, 1) << kind;
+        const std::shared_ptr<Ad> unanswered = network.requested.back();
+        Step(AdSystem::LONGEST_ANSWER_SECONDS - 0.1);
+        load();
+        EXPECT_EQ(*requests, 1) << kind << ": its request may still be answered";
+        EXPECT_FALSE(unanswered->isDisposed) << kind;
+
+        Step(0.2);
+        EXPECT_TRUE(unanswered->isDisposed) << kind << ": a late answer is dropped with its ad";
+        load();
+        EXPECT_EQ(*requests, 1) << kind << ": it failed, and its pause runs";
+        Step(QuickRetry::FIRST_PAUSE_SECONDS);
+        load();
+        EXPECT_EQ(*requests, 2) << kind;
+        fill();
+    }
+    EXPECT_EQ(dueLoads, 1) << "the end of the rewarded pause is told";
+
+    // While the probe after a failure goes unanswered, it holds back the other placements only until it is lost.
+    ads.LoadVideoAd(&other);
+    ads.OnRewardedAdFailed(network.requested.back(), &other);
+    Step(QuickRetry::FIRST_PAUSE_SECONDS + 0.1);
+    ads.LoadVideoAd(&other);
+    ads.LoadVideoAd(&third);
+    ASSERT_EQ(network.requestCount, 4);
+    Step(AdSystem::LONGEST_ANSWER_SECONDS - 0.1);
+    ads.LoadVideoAd(&third);
+    EXPECT_EQ(network.requestCount, 4);
+    Step(0.2 + QuickRetry::FIRST_PAUSE_SECONDS * 2);
+    ads.LoadVideoAd(&third);
+    EXPECT_EQ(network.requestCount, 5) << "the probe was lost, and the pause after it is over";
+}
+
+TEST_F(AdSystemTest, TheEndOfAPauseAfterAFailedLoadIsToldOnceOnAFrameOnline) {
+    Start();
+    auto& ads = Get<AdSystem>();
+    ListenForDueLoads();
+    const auto failToLoad = [&] {
+        ads.LoadVideoAd(&network.place);
+        ads.OnRewardedAdFailed(network.requested.back(), &network.place);
+    };
+    failToLoad();
+    Step(1.9);
+    EXPECT_EQ(dueLoads, 0);
+    GetEngine().SetNetworkReachable(false);
+    Step(0.2);
+    EXPECT_EQ(dueLoads, 0) << "offline";
+    GetEngine().SetNetworkReachable(true);
+    StepFrame();
+    EXPECT_EQ(dueLoads, 1);
+    Step(10);
+    EXPECT_EQ(dueLoads, 1) << "once";
+
+    failToLoad();
+    Step(4.1);
+    EXPECT_EQ(dueLoads, 2) << "the pause has doubled";
+
+    ads.LoadVideoAd(&network.place);
+    ads.OnRewardedAdLoaded(ad, &network.place);
+    ad->showResult = EAdState::NotLoaded;
+    ads.OnRewardedAdFailed(ad, &network.place);
+    Step(10);
+    EXPECT_EQ(dueLoads, 2) << "an ad that failed to show owes no retry";
 }
 
 TEST_F(AdSystemTest, AnInterstitialShowsOfflineButIsNeverReplacedUnasked) {
