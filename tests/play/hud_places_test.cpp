@@ -26,6 +26,7 @@ constexpr std::string_view APPEARING[] = {
     "heroOfDayButton",
     "selectDecorationButton",
     "header/settingButton",
+    "header/coins/powerUp2x",
     "events/festival",
     "chestOffer/slide",
     "investorOffer/slide",
@@ -36,6 +37,9 @@ constexpr std::string_view APPEARING[] = {
     "addCoinButton",
     "addGemButton",
 };
+/// The running boost's multiplier beside the wallet: it pulses, so it keeps no place to the pixel, but it must stay off
+/// the buttons.
+constexpr std::string_view BOOST_BADGE = "header/coins/powerUp2x";
 /// Never shown together: one is in a festival, the other is not.
 constexpr std::pair<std::string_view, std::string_view> APART = {APPEARING[0], APPEARING[1]};
 
@@ -71,6 +75,9 @@ TEST_P(HudPlacesTest, NoButtonMovesWhenAnotherAppears) {
     std::vector<std::string_view> all(std::begin(APPEARING), std::end(APPEARING));
     const auto together = Places(all);
     for (const std::string_view path : APPEARING) {
+        if (path == BOOST_BADGE) {
+            continue;
+        }
         const std::string_view alone[] = {path};
         const Rect place = Places(alone).at(path);
         EXPECT_EQ(place.min, together.at(path).min) << path;
