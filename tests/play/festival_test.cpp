@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/presentation/localize/i_localize.h"
@@ -262,6 +263,35 @@ std::set<std::string> RestaurantFurniture() {
 
 // However tall the window, entered again and again and after a renovation, the farm stands alone in its place and
 // shows nothing of a restaurant.
+// A quest's row shows the chest that claiming it gives, whichever kind that is.
+TEST_F(FestivalTest, AQuestShowsTheChestItGives) {
+    Overlay("tables/festival/QuestsCollection.json", R"({"_collection": [
+        {"type": "ServeCustomerQuest", "_recipeCount": 1, "_reward": {"_rewardType": "Chest", "_chestType": "Common", "_count": 1}},
+        {"type": "ServeCustomerQuest", "_recipeCount": 1, "_reward": {"_rewardType": "Chest", "_chestType": "Magic", "_count": 1}},
+        {"type": "ServeCustomerQuest", "_recipeCount": 1, "_reward": {"_rewardType": "Chest", "_chestType": "Wonder", "_count": 1}}]})");
+    ReachSecondRestaurant();
+    Join();
+    PlayFarm(30);
+    const auto sprite = [](const SceneObject* object) {
+        return std::string(object->GetBehaviour<Image>()->SpriteName());
+    };
+    std::set<std::string> shown;
+    for (int quest = 0; quest < 3; ++quest) {
+        SCOPED_TRACE(fmt::format("quest {}", quest));
+        Open("FestivalQuestScreen");
+        const std::string row = sprite(FindTarget(Targets(), "QuestItem/claimButton")->object->Find("icon"));
+        shown.insert(row);
+        Tap("QuestItem/claimButton");
+        WaitUntil([&] { return IsOpen("ChestScreen"); }, 2);
+        EXPECT_EQ(sprite(GetEngine().Root().Find("ChestScreen/closedChest")), row);
+        while (IsOpen("ChestScreen")) {
+            Tap("ChestScreen");
+        }
+        Settle();
+    }
+    EXPECT_EQ(shown.size(), 3u);
+}
+
 TEST_F(FestivalTest, TheFarmShowsNothingOfARestaurantAtAnySize) {
     setup.size = {1080, 2340};
     ReachSecondRestaurant();
