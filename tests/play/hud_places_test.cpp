@@ -8,6 +8,7 @@
 #include "game/data/common/event_extension.h"
 #include "game/data/common/utility.h"
 #include "game/services/abstraction/i_pack_offers_service.h"
+#include "tests/support/hud_cover.h"
 #include "tests/support/hud_fixture.h"
 
 namespace Pellory::Testing {
@@ -147,6 +148,18 @@ TEST_P(HudPlacesTest, EachRunningOfferShowsInItsPlace) {
     expectShown({Starter, Premium, Super}, "with the timers near their end");
     Wait(5);
     expectShown({Starter, Premium}, "after two days, with the permanent offers only");
+}
+
+// The steakhouse's sign stands where every window shows it whole, clear of the head-up display.
+TEST_P(HudPlacesTest, TheSteakhouseSignStandsClearOfTheHud) {
+    setup.size = GetParam();
+    StartIn(4);
+    Wait(3);
+    const auto isSign = [](const SpriteRenderer* sprite) { return sprite->SpriteName() == "town/steak_sign"; };
+    const auto sprites = GetEngine().Root().GetBehavioursInChildren<SpriteRenderer>();
+    const auto sign = std::ranges::find_if(sprites, isSign);
+    ASSERT_NE(sign, sprites.end());
+    EXPECT_THAT(PicturesUnderTheHud(GetEngine(), (*sign)->Object()), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudPlacesTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),
