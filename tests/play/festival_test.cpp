@@ -28,6 +28,7 @@
 #include "game/ui/festival/leaderboard_item.h"
 #include "game/ui/popups/invenstor_offer_screen.h"
 #include "platform/local/backend/backend_store.h"
+#include "tests/support/hud_cover.h"
 #include "tests/support/paths.h"
 #include "tests/support/playtest_fixture.h"
 
@@ -261,8 +262,6 @@ std::set<std::string> RestaurantFurniture() {
     return pictures;
 }
 
-// However tall the window, entered again and again and after a renovation, the farm stands alone in its place and
-// shows nothing of a restaurant.
 // A quest's row shows the chest that claiming it gives, whichever kind that is.
 TEST_F(FestivalTest, AQuestShowsTheChestItGives) {
     Overlay("tables/festival/QuestsCollection.json", R"({"_collection": [
@@ -292,6 +291,24 @@ TEST_F(FestivalTest, AQuestShowsTheChestItGives) {
     EXPECT_EQ(shown.size(), 3u);
 }
 
+// The fair between the market and the upper fields waits above the view, to be scrolled to, instead of peeking out
+// between the head-up display's widgets.
+TEST_F(FestivalTest, TheFairStandsClearOfTheHudAtAnySize) {
+    for (const ScreenSize size : {ScreenSize{540, 960}, ScreenSize{1080, 2340}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        setup.size = size;
+        setup.dataFolder = DataDir().Path() / fmt::format("{}", size.height);
+        ReachSecondRestaurant();
+        Join();
+        Wait(3);
+        EXPECT_THAT(PicturesUnderTheHud(GetEngine(), *GetEngine().Root().Find("scenery/fair")), ::testing::IsEmpty());
+        Stop();
+    }
+    setup.dataFolder = DataDir().Path();
+}
+
+// However tall the window, entered again and again and after a renovation, the farm stands alone in its place and
+// shows nothing of a restaurant.
 TEST_F(FestivalTest, TheFarmShowsNothingOfARestaurantAtAnySize) {
     setup.size = {1080, 2340};
     ReachSecondRestaurant();
