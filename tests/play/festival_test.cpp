@@ -358,8 +358,8 @@ TEST_F(FestivalTest, TheFarmsUpgradesEachHaveATitleOfTheirOwnAndAPictureOfTheFar
     }
     for (const IndexedUpgradeItem& indexed : items) {
         const EUpgradeType kind = indexed.item->UpgradeType();
-        if (kind == EUpgradeType::MultiplyAllFoodIncome || kind == EUpgradeType::MultiplyFoodIncome ||
-            kind == EUpgradeType::ReduceCreateFoodTime) {
+        // Its guests are a restaurant's guests; its produce and its hands are its own.
+        if (kind != EUpgradeType::AddCustomer) {
             EXPECT_NE(indexed.item->ItemSprite(), "icons/" + ToSnakeCase(EnumName(kind))) << indexed.item->Title();
         }
     }

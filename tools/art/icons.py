@@ -214,7 +214,8 @@ ICONS = {
     "multiply_customer_speed": _marked(CUSTOMER, BOLT),
     "multiply_waiter_speed": _marked(WAITER, BOLT),
     "multiply_chef_speed": _marked(CHEF, BOLT),
-    # The farm's hands, quicker on their feet.
+    # The farm's hands: one more, and quicker on their feet.
+    "add_farmer": _marked(FARMER, PLUS),
     "multiply_farmer_speed": _marked(FARMER, WELLY),
     "reduce_order_time": _marked(NOTEPAD, CLOCK),
     "reduce_create_food_time": _marked(PAN, CLOCK),
