@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/hit_map.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/presentation/localize/i_localize.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/common/utility.h"
 #include "game/services/abstraction/i_pack_offers_service.h"
@@ -160,6 +162,37 @@ TEST_P(HudPlacesTest, TheSteakhouseSignStandsClearOfTheHud) {
     const auto sign = std::ranges::find_if(sprites, isSign);
     ASSERT_NE(sign, sprites.end());
     EXPECT_THAT(PicturesUnderTheHud(GetEngine(), (*sign)->Object()), ::testing::IsEmpty());
+}
+
+// Every footer caption keeps clear of its button's rim, and is written in the language of the game.
+TEST_P(HudPlacesTest, EachFooterCaptionKeepsOffItsRimInEitherLanguage) {
+    constexpr float LEAST_GAP = 16.0f;
+    setup.size = GetParam();
+    StartIn(2);
+    const auto captions = [&] {
+        std::map<std::string, std::string> texts;
+        for (Label* label : Find("footer/bar").GetBehavioursInChildren<Label>()) {
+            SceneObject& caption = label->Object();
+            Button* button = caption.GetBehaviourInParents<Button>();
+            if (!caption.IsActiveInHierarchy() || !button ||
+                (caption.Name() != "caption" && caption.Name() != "boost2XText")) {
+                continue;
+            }
+            const float room = RectTransform::Of(button->Object()).LocalRect().Size().x;
+            EXPECT_GE((room - label->TextSize().x) / 2.0f, LEAST_GAP) << '"' << label->PlainText() << '"';
+            texts.emplace(button->Object().Name(), label->PlainText());
+        }
+        return texts;
+    };
+    Get<ILocalize>().ChangeLanguage(ELanguageType::En);
+    Wait(0.5);
+    const auto english = captions();
+    EXPECT_EQ(english.size(), 5u);
+    Get<ILocalize>().ChangeLanguage(ELanguageType::Fr);
+    Wait(0.5);
+    for (const auto& [button, french] : captions()) {
+        EXPECT_NE(french, english.at(button)) << button;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudPlacesTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),
