@@ -102,6 +102,11 @@ float Animation::Length(std::string_view name) const {
     return bound ? bound->clip->length : 0.0f;
 }
 
+const Clip* Animation::GetClip(std::string_view name) const {
+    const BoundClip* bound = Find(name);
+    return bound ? bound->clip.get() : nullptr;
+}
+
 std::string_view Animation::DefaultClip() const {
     return _clips.empty() ? std::string_view() : _clips.front().name;
 }

@@ -28,6 +28,8 @@ public:
     bool HasClip(std::string_view name) const { return Find(name) != nullptr; }
     /// Zero when there is no such clip.
     float Length(std::string_view name) const;
+    /// Its keys, for a reader that fits itself to them; null when there is no such clip.
+    const Clip* GetClip(std::string_view name) const;
     /// Empty without clips.
     std::string_view DefaultClip() const;
     /// Poses the object as at that moment of the clip.

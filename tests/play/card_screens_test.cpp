@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/core/resource/i_sprite_database.h"
 #include "framework/presentation/localize/i_localize.h"
 #include "game/data/common/currency_carrier.h"
@@ -353,6 +354,43 @@ TEST_F(CardScreens, ADecorationIsSwitchedFromTheOverview) {
     EXPECT_FLOAT_EQ(Decorations().TotalIncomeFactor(), 1.5f);
     EXPECT_THAT(Texts(), Contains("Revenu des plats x1.50"));
     EXPECT_THAT(Texts(), Not(Contains(Term(LocalizeKey::Change))));
+}
+
+// A decoration that a chest from the shop brings is at once open in the overview, already seen before the purchase,
+// and selected in its kind's choice.
+TEST_F(CardScreens, ADecorationFromTheShopIsOpenInTheOverviewAtOnce) {
+    StartIn(2);
+    SetGems(1000);
+    Open(DECORATION_BUTTON);
+    Session().Back();
+    Wait(0.6);
+
+    const auto brought = [&]() -> std::optional<EDecorationType> {
+        for (const EDecorationType kind : EnumValues<EDecorationType>()) {
+            if (!Decorations().GetActiveDecorationByType(kind).empty()) {
+                return kind;
+            }
+        }
+        return std::nullopt;
+    };
+    for (int chests = 0; chests < 5 && !brought(); ++chests) {
+        Open("MainMenuScreen/shopButton");
+        SceneObject* chest = GetEngine().Root().Find("ShopScreen/chest_common");
+        chest->GetBehaviourInParents<ScrollView>()->ScrollTo(*chest);
+        Tap("chest_common/buyButton");
+        Tap("ShopResultDialog/successButton");
+        WaitUntil([&] { return IsOpen("ChestScreen"); }, 5);
+        TapThroughChest();
+        Wait(0.6);
+    }
+    ASSERT_TRUE(brought()) << "No chest brought a decoration";
+    std::string kind(EnumName(*brought()));
+    kind[0] = static_cast<char>(std::tolower(kind[0]));
+
+    Open(DECORATION_BUTTON);
+    EXPECT_FALSE(GetEngine().Root().Find(fmt::format("DecorationInfoScreen/{}/lockRoot", kind))->IsActiveSelf());
+    Open("cards/" + kind);
+    EXPECT_THAT(Texts(), Contains(Term(LocalizeKey::Selected)));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/presentation/localize/i_localize.h"
@@ -27,6 +28,7 @@
 #include "game/ui/festival/leaderboard_item.h"
 #include "game/ui/popups/invenstor_offer_screen.h"
 #include "platform/local/backend/backend_store.h"
+#include "tests/support/hud_cover.h"
 #include "tests/support/paths.h"
 #include "tests/support/playtest_fixture.h"
 
@@ -260,6 +262,51 @@ std::set<std::string> RestaurantFurniture() {
     return pictures;
 }
 
+// A quest's row shows the chest that claiming it gives, whichever kind that is.
+TEST_F(FestivalTest, AQuestShowsTheChestItGives) {
+    Overlay("tables/festival/QuestsCollection.json", R"({"_collection": [
+        {"type": "ServeCustomerQuest", "_recipeCount": 1, "_reward": {"_rewardType": "Chest", "_chestType": "Common", "_count": 1}},
+        {"type": "ServeCustomerQuest", "_recipeCount": 1, "_reward": {"_rewardType": "Chest", "_chestType": "Magic", "_count": 1}},
+        {"type": "ServeCustomerQuest", "_recipeCount": 1, "_reward": {"_rewardType": "Chest", "_chestType": "Wonder", "_count": 1}}]})");
+    ReachSecondRestaurant();
+    Join();
+    PlayFarm(30);
+    const auto sprite = [](const SceneObject* object) {
+        return std::string(object->GetBehaviour<Image>()->SpriteName());
+    };
+    std::set<std::string> shown;
+    for (int quest = 0; quest < 3; ++quest) {
+        SCOPED_TRACE(fmt::format("quest {}", quest));
+        Open("FestivalQuestScreen");
+        const std::string row = sprite(FindTarget(Targets(), "QuestItem/claimButton")->object->Find("icon"));
+        shown.insert(row);
+        Tap("QuestItem/claimButton");
+        WaitUntil([&] { return IsOpen("ChestScreen"); }, 2);
+        EXPECT_EQ(sprite(GetEngine().Root().Find("ChestScreen/closedChest")), row);
+        while (IsOpen("ChestScreen")) {
+            Tap("ChestScreen");
+        }
+        Settle();
+    }
+    EXPECT_EQ(shown.size(), 3u);
+}
+
+// The fair between the market and the upper fields waits above the view, to be scrolled to, instead of peeking out
+// between the head-up display's widgets.
+TEST_F(FestivalTest, TheFairStandsClearOfTheHudAtAnySize) {
+    for (const ScreenSize size : {ScreenSize{540, 960}, ScreenSize{1080, 2340}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        setup.size = size;
+        setup.dataFolder = DataDir().Path() / fmt::format("{}", size.height);
+        ReachSecondRestaurant();
+        Join();
+        Wait(3);
+        EXPECT_THAT(PicturesUnderTheHud(GetEngine(), *GetEngine().Root().Find("scenery/fair")), ::testing::IsEmpty());
+        Stop();
+    }
+    setup.dataFolder = DataDir().Path();
+}
+
 // However tall the window, entered again and again and after a renovation, the farm stands alone in its place and
 // shows nothing of a restaurant.
 TEST_F(FestivalTest, TheFarmShowsNothingOfARestaurantAtAnySize) {
@@ -311,8 +358,8 @@ TEST_F(FestivalTest, TheFarmsUpgradesEachHaveATitleOfTheirOwnAndAPictureOfTheFar
     }
     for (const IndexedUpgradeItem& indexed : items) {
         const EUpgradeType kind = indexed.item->UpgradeType();
-        if (kind == EUpgradeType::MultiplyAllFoodIncome || kind == EUpgradeType::MultiplyFoodIncome ||
-            kind == EUpgradeType::ReduceCreateFoodTime) {
+        // Its guests are a restaurant's guests; its produce and its hands are its own.
+        if (kind != EUpgradeType::AddCustomer) {
             EXPECT_NE(indexed.item->ItemSprite(), "icons/" + ToSnakeCase(EnumName(kind))) << indexed.item->Title();
         }
     }

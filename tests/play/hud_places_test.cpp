@@ -1,13 +1,16 @@
 #include <fmt/core.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/hit_map.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/presentation/localize/i_localize.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/common/utility.h"
 #include "game/services/abstraction/i_pack_offers_service.h"
+#include "tests/support/hud_cover.h"
 #include "tests/support/hud_fixture.h"
 
 namespace Pellory::Testing {
@@ -26,6 +29,7 @@ constexpr std::string_view APPEARING[] = {
     "heroOfDayButton",
     "selectDecorationButton",
     "header/settingButton",
+    "header/coins/powerUp2x",
     "events/festival",
     "chestOffer/slide",
     "investorOffer/slide",
@@ -36,6 +40,9 @@ constexpr std::string_view APPEARING[] = {
     "addCoinButton",
     "addGemButton",
 };
+/// The running boost's multiplier beside the wallet: it pulses, so it keeps no place to the pixel, but it must stay off
+/// the buttons.
+constexpr std::string_view BOOST_BADGE = "header/coins/powerUp2x";
 /// Never shown together: one is in a festival, the other is not.
 constexpr std::pair<std::string_view, std::string_view> APART = {APPEARING[0], APPEARING[1]};
 
@@ -71,6 +78,9 @@ TEST_P(HudPlacesTest, NoButtonMovesWhenAnotherAppears) {
     std::vector<std::string_view> all(std::begin(APPEARING), std::end(APPEARING));
     const auto together = Places(all);
     for (const std::string_view path : APPEARING) {
+        if (path == BOOST_BADGE) {
+            continue;
+        }
         const std::string_view alone[] = {path};
         const Rect place = Places(alone).at(path);
         EXPECT_EQ(place.min, together.at(path).min) << path;
@@ -140,6 +150,49 @@ TEST_P(HudPlacesTest, EachRunningOfferShowsInItsPlace) {
     expectShown({Starter, Premium, Super}, "with the timers near their end");
     Wait(5);
     expectShown({Starter, Premium}, "after two days, with the permanent offers only");
+}
+
+// The steakhouse's sign stands where every window shows it whole, clear of the head-up display.
+TEST_P(HudPlacesTest, TheSteakhouseSignStandsClearOfTheHud) {
+    setup.size = GetParam();
+    StartIn(4);
+    Wait(3);
+    const auto isSign = [](const SpriteRenderer* sprite) { return sprite->SpriteName() == "town/steak_sign"; };
+    const auto sprites = GetEngine().Root().GetBehavioursInChildren<SpriteRenderer>();
+    const auto sign = std::ranges::find_if(sprites, isSign);
+    ASSERT_NE(sign, sprites.end());
+    EXPECT_THAT(PicturesUnderTheHud(GetEngine(), (*sign)->Object()), ::testing::IsEmpty());
+}
+
+// Every footer caption keeps clear of its button's rim, and is written in the language of the game.
+TEST_P(HudPlacesTest, EachFooterCaptionKeepsOffItsRimInEitherLanguage) {
+    constexpr float LEAST_GAP = 16.0f;
+    setup.size = GetParam();
+    StartIn(2);
+    const auto captions = [&] {
+        std::map<std::string, std::string> texts;
+        for (Label* label : Find("footer/bar").GetBehavioursInChildren<Label>()) {
+            SceneObject& caption = label->Object();
+            Button* button = caption.GetBehaviourInParents<Button>();
+            if (!caption.IsActiveInHierarchy() || !button ||
+                (caption.Name() != "caption" && caption.Name() != "boost2XText")) {
+                continue;
+            }
+            const float room = RectTransform::Of(button->Object()).LocalRect().Size().x;
+            EXPECT_GE((room - label->TextSize().x) / 2.0f, LEAST_GAP) << '"' << label->PlainText() << '"';
+            texts.emplace(button->Object().Name(), label->PlainText());
+        }
+        return texts;
+    };
+    Get<ILocalize>().ChangeLanguage(ELanguageType::En);
+    Wait(0.5);
+    const auto english = captions();
+    EXPECT_EQ(english.size(), 5u);
+    Get<ILocalize>().ChangeLanguage(ELanguageType::Fr);
+    Wait(0.5);
+    for (const auto& [button, french] : captions()) {
+        EXPECT_NE(french, english.at(button)) << button;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudPlacesTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),

@@ -114,6 +114,14 @@ PURSE = (
 CUSTOMER = _person(FAIR, "bob", "#d9692f", Outfit(BLUE))
 WAITER = _person(BRONZE, "short", COAL, UNIFORMS["waiter"])
 CHEF = _person(OLIVE, "crop", BROWN, UNIFORMS["chef"], hats.toque())
+FARMER = _person(FAIR, "short", "#d9692f", UNIFORMS["farmer"], hats.brimmed("#f5d27a", RED))
+# A green rubber boot, the farm's sign of quick feet as the trainer is the restaurant's.
+WELLY = (
+    path("M-30-50H14V8C30 8 50 14 52 34V44H-34Z", LEAF)
+    + rect(-38, 38, 94, 14, 7, dark(LEAF, 0.3))
+    + rect(-34, -56, 52, 16, 7, light(LEAF, 0.2))
+    + shine("M-20-30V-4", 6, 0.5)
+)
 SILHOUETTE = path("M-44 52C-46-2 46-2 44 52Z", SLATE) + circle(0, -20, 32, SLATE)
 UP = _arrow(GREEN)
 NEXT = path("M52 0L2-46V-20H-48V20H2V46Z", WHITE)
@@ -206,6 +214,9 @@ ICONS = {
     "multiply_customer_speed": _marked(CUSTOMER, BOLT),
     "multiply_waiter_speed": _marked(WAITER, BOLT),
     "multiply_chef_speed": _marked(CHEF, BOLT),
+    # The farm's hands: one more, and quicker on their feet.
+    "add_farmer": _marked(FARMER, PLUS),
+    "multiply_farmer_speed": _marked(FARMER, WELLY),
     "reduce_order_time": _marked(NOTEPAD, CLOCK),
     "reduce_create_food_time": _marked(PAN, CLOCK),
     "all_profit": _marked(PURSE, UP),

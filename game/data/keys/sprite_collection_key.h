@@ -17,8 +17,6 @@
     KEY(FestivalBanner) \
     KEY(Gem) \
     KEY(Coin) \
-    KEY(MagicChest) \
-    KEY(WonderChest) \
     KEY(AddHero) \
     KEY(HeroNotUnlocked)
 // clang-format on

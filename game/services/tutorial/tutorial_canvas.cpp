@@ -13,10 +13,8 @@ namespace Pellory {
 namespace {
 
 constexpr float DARK_FADE_SECONDS = 0.2f;
-/// How far the hand's tapping clip lifts it from where it rests, in canvas pixels.
-constexpr float HAND_LIFT = 12.0f;
-/// How far into a control the finger rests, in canvas pixels: lifted by the tap, it stays on the control.
-constexpr float FINGER_DEPTH = 4.0f + HAND_LIFT;
+/// How far into a control the finger still reaches at the top of the tap, in canvas pixels.
+constexpr float FINGER_HOLD = 4.0f;
 /// The gap that a finger from the side leaves before the control's caption.
 constexpr float CAPTION_GAP = 8.0f;
 /// The least the hand shrinks to, where a control lies too near the window's edge for the whole hand.
@@ -26,9 +24,24 @@ EHandApproach Approach(bool isUpsideDown) {
     return isUpsideDown ? EHandApproach::FromBelow : EHandApproach::FromAbove;
 }
 
+/// How far the tapping clip lifts the hand from where it rests: the highest it takes it.
+float HandLift(const Animation& animation) {
+    float lift = 0.0f;
+    if (const Clip* tap = animation.GetClip(TutorialCanvas::TUTORIAL_ARROW_LOOP_ANIMATION)) {
+        for (const Clip::Track& track : tap->tracks) {
+            if (track.target == "hand" && track.property == EClipProperty::Y) {
+                for (const Clip::Key& key : track.keys) {
+                    lift = std::max(lift, key.value);
+                }
+            }
+        }
+    }
+    return lift;
+}
+
 /// From the side, the hand lies along a wide control, mostly beyond it where the window may soon end; so the finger
 /// reaches in as far as the control's caption leaves room, to keep the hand in sight.
-float SideDepth(SceneObject& target, const Rect& rect, EHandApproach approach) {
+float SideDepth(SceneObject& target, const Rect& rect, EHandApproach approach, float fingerDepth) {
     const float half = rect.Size().x / 2.0f;
     std::optional<float> room;
     for (Label* label : target.GetBehavioursInChildren<Label>()) {
@@ -44,18 +57,18 @@ float SideDepth(SceneObject& target, const Rect& rect, EHandApproach approach) {
                 std::min(room.value_or(half), approach == EHandApproach::FromRight ? rect.max.x - x : x - rect.min.x);
         }
     }
-    const float depth = std::min(FINGER_DEPTH, half);
+    const float depth = std::min(fingerDepth, half);
     return room ? std::clamp(*room - CAPTION_GAP, depth, half) : depth;
 }
 
-/// The edge of a control that the hand comes from, so that the hand stays off the caption in its middle. A mere point
-/// is pointed at as it is.
-Vector2 ApproachPoint(SceneObject& target, EHandApproach approach) {
+/// The edge of a control that the hand comes from, `fingerDepth` inside it, so that the hand stays off the caption in
+/// its middle. A mere point is pointed at as it is.
+Vector2 ApproachPoint(SceneObject& target, EHandApproach approach, float fingerDepth) {
     const Rect rect = RectTransform::Of(target).LocalRect();
     if (rect.IsEmpty()) {
         return target.Position();
     }
-    const float depth = std::min(FINGER_DEPTH, rect.Size().y / 2.0f);
+    const float depth = std::min(fingerDepth, rect.Size().y / 2.0f);
     const Vector2 center = rect.Center();
     switch (approach) {
         case EHandApproach::FromAbove:
@@ -63,9 +76,9 @@ Vector2 ApproachPoint(SceneObject& target, EHandApproach approach) {
         case EHandApproach::FromBelow:
             return target.World().Apply({center.x, rect.min.y + depth});
         case EHandApproach::FromLeft:
-            return target.World().Apply({rect.min.x + SideDepth(target, rect, approach), center.y});
+            return target.World().Apply({rect.min.x + SideDepth(target, rect, approach, fingerDepth), center.y});
         case EHandApproach::FromRight:
-            return target.World().Apply({rect.max.x - SideDepth(target, rect, approach), center.y});
+            return target.World().Apply({rect.max.x - SideDepth(target, rect, approach, fingerDepth), center.y});
     }
     return target.Position();
 }
@@ -92,6 +105,7 @@ void TutorialCanvas::Configure(const JsonView& /*settings*/) {
     _tutorialHand = Part<RectTransform>("tutorialHand");
     _hand = Part<RectTransform>("tutorialHand/hand");
     _animation = Part<Animation>("tutorialHand");
+    _handLift = HandLift(*_animation);
     _blockPanel = Part("blockPanel");
     _darkPanel = Part("darkPanel");
 }
@@ -189,7 +203,8 @@ void TutorialCanvas::FollowTarget() {
         canvas->RefreshLayout();
     }
     if (canvas && !canvas->IsInWorld()) {
-        const Vector2 finger = ApproachPoint(*target, _pointer->approach);
+        // Rested this deep, the finger stays on the control all through the tap's lift.
+        const Vector2 finger = ApproachPoint(*target, _pointer->approach, FINGER_HOLD + _handLift);
         _tutorialHand->Object().SetLocalScale(Vector2(HandScaleInWindow(finger, _pointer->approach)));
         _tutorialHand->SetCanvasPosition(finger);
     } else {
@@ -206,7 +221,7 @@ float TutorialCanvas::HandScaleInWindow(Vector2 finger, EHandApproach approach) 
     const SceneObject& hand = _hand->Object();
     const Rect picture = _hand->LocalRect();
     float scale = 1.0f;
-    for (const float lift : {0.0f, HAND_LIFT}) {
+    for (const float lift : {0.0f, _handLift}) {
         const Transform placed =
             pointer.Compose({hand.LocalPosition() + Vector2(0.0f, lift), hand.LocalRotation(), hand.LocalScale()});
         for (const Vector2 corner :

@@ -66,6 +66,8 @@ private:
     SceneObject* _blockPanel = nullptr;
     SceneObject* _darkPanel = nullptr;
     Animation* _animation = nullptr;
+    /// How far the tapping clip lifts the hand, in canvas pixels: the clip alone says.
+    float _handLift = 0.0f;
     IScreenStack* _screens = nullptr;
     std::optional<Pointer> _pointer;
     BoldObjects _boldObjects;

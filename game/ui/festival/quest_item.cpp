@@ -5,6 +5,7 @@
 #include "game/data/common/string_extension.h"
 #include "game/data/keys/sprite_collection_key.h"
 #include "game/data/quest/quest_data.h"
+#include "game/services/abstraction/i_chest_service.h"
 #include "game/services/abstraction/i_quest_service.h"
 #include "game/services/abstraction/i_quest_task.h"
 
@@ -29,7 +30,7 @@ void QuestItem::Configure(const JsonView&) {
 }
 
 void QuestItem::Initialize(IServiceProvider& serviceProvider) {
-    serviceProvider.SetProperties(_questService, _event, _spriteDatabase);
+    serviceProvider.SetProperties(_questService, _chestService, _event, _spriteDatabase);
 }
 
 void QuestItem::OnPushBack() {
@@ -77,16 +78,16 @@ void QuestItem::Load() {
 void QuestItem::ShowReward(const RewardData& reward) {
     switch (reward.RewardType()) {
         case ERewardType::Coin:
-            ChangeRewardIcon(SpriteCollectionKey::Coin);
+            ChangeRewardIcon(_spriteDatabase->GetPersistSprite(SpriteCollectionKey::Coin));
             _rewardCountLabel->SetText(reward.CurrencyCarrier().ToString());
             break;
         case ERewardType::Chest:
-            ChangeRewardIcon(reward.ChestType() == EChestType::Wonder ? SpriteCollectionKey::WonderChest
-                                                                      : SpriteCollectionKey::MagicChest);
+            // The chest that the claim gives, as its own screen will show it.
+            ChangeRewardIcon(_chestService->GetChestSprite(reward.ChestType()).closed);
             _rewardCountLabel->SetText(StringExtension::ToCachNumberString(reward.Count()));
             break;
         case ERewardType::Gem:
-            ChangeRewardIcon(SpriteCollectionKey::Gem);
+            ChangeRewardIcon(_spriteDatabase->GetPersistSprite(SpriteCollectionKey::Gem));
             _rewardCountLabel->SetText(StringExtension::ToCachNumberString(reward.Count()));
             break;
         case ERewardType::None:
@@ -95,8 +96,7 @@ void QuestItem::ShowReward(const RewardData& reward) {
     }
 }
 
-void QuestItem::ChangeRewardIcon(std::string_view spriteKey) {
-    const std::string sprite = _spriteDatabase->GetPersistSprite(spriteKey);
+void QuestItem::ChangeRewardIcon(const std::string& sprite) {
     for (Image* image : _rewardIconImage) {
         image->SetSprite(sprite);
     }

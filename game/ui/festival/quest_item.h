@@ -14,6 +14,7 @@
 
 namespace Pellory {
 
+class IChestService;
 class IQuestService;
 class IQuestTask;
 class QuestData;
@@ -41,11 +42,12 @@ private:
     const QuestData& Record() const;
     void Load();
     void ShowReward(const RewardData& reward);
-    void ChangeRewardIcon(std::string_view spriteKey);
+    void ChangeRewardIcon(const std::string& sprite);
     void OnClaimRewardButtonClicked();
     void OnFestivalQuestValueChanged(int index);
 
     IQuestService* _questService = nullptr;
+    IChestService* _chestService = nullptr;
     IEvent* _event = nullptr;
     ISpriteDatabase* _spriteDatabase = nullptr;
     const IQuestTask* _questTask = nullptr;

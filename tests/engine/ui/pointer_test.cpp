@@ -169,7 +169,7 @@ TEST_F(Pointer, TheWheelStopsAtTheEndAndClippedRowsAreOutOfReach) {
 }
 
 // A picture drawn over a list hides what scrolls under it, so a tap or a drag there reaches nothing. Neither an empty
-// picture, nor a lifted canvas such as a pointing hand, nor the list's own rows take a tap away.
+// picture, nor a clear one, nor a lifted canvas such as a pointing hand, nor the list's own rows take a tap away.
 TEST_F(Pointer, WhatScrolledUnderAPictureIsOutOfReach) {
     setup.files.emplace_back(
         "Hand.json", R"({"Rect": {"size": 100}, "Canvas": {"layer": "Overlay"}, "Image": {"color": "#ffffff"}})");
@@ -179,19 +179,22 @@ TEST_F(Pointer, WhatScrolledUnderAPictureIsOutOfReach) {
                 {"Rect": {"size": 300}, "Image": {"color": "#ffffff"}}]},
             {"Rect": {"size": [400, 1200]}}]}]},
         {"name": "title", "Rect": {"size": [200, 100], "offset": [0, 200]}, "Image": {"color": "#ffffff"}},
+        {"name": "clear", "Rect": {"size": [400, 100], "offset": [0, -100]}, "Image": {"color": "#ffffff00"}},
         {"name": "blank", "Rect": {"size": [400, 100], "offset": [0, -200]}, "Image": {},
          "children": [{"Label": {"text": ""}}]}])");
-    (*host)->Instantiate("Hand", &Find("title"));
+    (*host)->Instantiate("Hand", &Find("blank"));
     Listen("first");
     const auto tapsAt = [&](Vector2 point) {
         host->Tap(point);
         return Heard() == std::vector<std::string>{"down", "up", "click"};
     };
-    // In the window, the list spans rows 380 to 580, and the title columns 220 to 320 of rows 355 to 405.
+    // In the window, the list spans rows 380 to 580, and the title columns 220 to 320 of rows 355 to 405. A clear
+    // picture lies over rows 505 to 555, and the hand, on its own canvas, over rows 555 to 605 with the empty one.
     EXPECT_FALSE(tapsAt({270, 395}));
     EXPECT_FALSE(tapsAt({220, 380}));
     EXPECT_TRUE(tapsAt({219, 395}));
     EXPECT_TRUE(tapsAt({270, 406}));
+    EXPECT_TRUE(tapsAt({270, 530}));
     EXPECT_TRUE(tapsAt({270, 570}));
 
     host->Press({270, 395});

@@ -1,8 +1,11 @@
 #include "game/services/tutorial/tutorial_canvas.h"
 
+#include <fstream>
+
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "game/ui/widgets/widget_behaviours.h"
+#include "tests/support/paths.h"
 #include "tests/support/screen_fixture.h"
 
 namespace Pellory {
@@ -103,6 +106,27 @@ TEST_F(TutorialCanvasTest, LiftedObjectsAreLeftAsTheyWereFound) {
     EXPECT_EQ(Part<Canvas>("sorted").DrawOrder(), (Sorting{ESortingLayer::UI, 7}));
     EXPECT_EQ(Find("plain").GetBehaviour<Canvas>(), nullptr);
     EXPECT_TRUE(TapReaches("plain"));
+}
+
+/// The same hand, with a tap that lifts it further.
+class DeepTapTest : public TutorialCanvasTest {
+protected:
+    void SetUp() override {
+        std::ifstream file(Orvane::Testing::SourceDir() / "assets/screens/TutorialCanvas.json");
+        std::string text{std::istreambuf_iterator<char>(file), {}};
+        const std::string tap = R"("keys": [[0, 12], [0.35, 0, "In"], [0.45, 0], [0.9, 12]])";
+        ASSERT_NE(text.find(tap), std::string::npos);
+        text.replace(text.find(tap), tap.size(), R"("keys": [[0, 30], [0.35, 0, "In"], [0.45, 0], [0.9, 30]])");
+        setup.files.emplace_back("screens/TutorialCanvas.json", text);
+        TutorialCanvasTest::SetUp();
+    }
+};
+
+// The clip alone says how far the tap lifts the hand, and the finger rests that much deeper inside its control.
+TEST_F(DeepTapTest, TheFingerRestsAsDeepAsTheTapLifts) {
+    canvas->SetArrowPosition(Find("plain"), true, EHandApproach::FromAbove, false, {&Find("plain")});
+    StepFrame();
+    EXPECT_EQ(Find("tutorialHand").Position(), Vector2(-200, 16));
 }
 
 } // namespace
