@@ -181,7 +181,8 @@ std::optional<std::string> DiskFileSystem::Read(const fs::path& path) {
 }
 
 std::unique_ptr<IOutputFile> DiskFileSystem::Create(const fs::path& path) {
-    return std::make_unique<DiskFile>(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    // With O_CREAT, O_EXCL fails on a link too, a dangling one included, and so never writes through one.
+    return std::make_unique<DiskFile>(path, O_WRONLY | O_CREAT | O_EXCL);
 }
 
 void DiskFileSystem::Rename(const fs::path& from, const fs::path& to) {
