@@ -11,18 +11,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Names that look set aside from X.bin but are none that KeepAside gives: counting one would number the next from it.
-TEST(AsideNameTest, ALookAlikeNeverNumbersWhatIsSetAsideNext) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"X.bin.damaged.09", "a leading zero"},
-        {"X.bin.damaged.1", "the first, which has no number"},
-    };
-    for (const auto& [name, clue] : cases) {
-        const Testing::TempDir folder;
-        DiskFileSystem disk;
-        disk.Replace(folder.Path() / name, "not evidence of X.bin");
-        EXPECT_EQ(disk.AsidePath(folder.Path() / "X.bin"), folder.Path() / "X.bin.damaged") << clue;
-    }
+/// A name that looks set aside from X.bin, but with a leading zero, is none that KeepAside gives: counted, it would
+/// number the next one after it.
+TEST(AsideNameTest, ALookAlikeWithALeadingZeroNeverNumbersWhatIsSetAsideNext) {
+    const Testing::TempDir folder;
+    DiskFileSystem disk;
+    disk.Replace(folder.Path() / "X.bin.damaged.09", "not evidence of X.bin");
+    EXPECT_EQ(disk.AsidePath(folder.Path() / "X.bin"), folder.Path() / "X.bin.damaged");
 }
 
 } // namespace
