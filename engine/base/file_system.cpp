@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/log.h"
@@ -180,7 +181,8 @@ std::optional<std::string> DiskFileSystem::Read(const fs::path& path) {
 }
 
 std::unique_ptr<IOutputFile> DiskFileSystem::Create(const fs::path& path) {
-    return std::make_unique<DiskFile>(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    // With O_CREAT, O_EXCL fails on a link too, a dangling one included, and so never writes through one.
+    return std::make_unique<DiskFile>(path, O_WRONLY | O_CREAT | O_EXCL);
 }
 
 void DiskFileSystem::Rename(const fs::path& from, const fs::path& to) {
@@ -211,8 +213,10 @@ std::vector<std::string> DiskFileSystem::List(const fs::path& folder) {
 }
 
 bool DiskFileSystem::IsPlainFile(const fs::path& path) {
-    std::error_code error;
-    return fs::symlink_status(path, error).type() == fs::file_type::regular;
+    struct stat status {};
+    constexpr mode_t OWNER_READ_WRITE = S_IRUSR | S_IWUSR;
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+           (status.st_mode & OWNER_READ_WRITE) == OWNER_READ_WRITE;
 }
 
 void DiskFileSystem::SyncFolder(const fs::path& folder) {

@@ -42,7 +42,8 @@ public:
     virtual void CreateFolders(const std::filesystem::path& path) = 0;
     /// The names of what `folder` holds, files and folders alike, in no set order. None when there is no such folder.
     virtual std::vector<std::string> List(const std::filesystem::path& folder) = 0;
-    /// Whether `path` is a file of its own, not a link, a folder or a device.
+    /// Whether `path` is a file of its own, as a write makes one: not a link, a folder or a device, nor a file with
+    /// another name elsewhere or one that its owner may not read and write.
     virtual bool IsPlainFile(const std::filesystem::path& path) = 0;
     /// Returns once the renames and removals in `folder` are on the disk.
     virtual void SyncFolder(const std::filesystem::path& folder) = 0;

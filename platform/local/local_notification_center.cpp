@@ -1,5 +1,7 @@
 #include "platform/local/local_notification_center.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
@@ -57,8 +59,12 @@ void LocalNotificationCenter::Save() {
     // This runs beside the last save of a run, which a reminder must never get in the way of.
     try {
         _files.Replace(_file, list.dump(2) + '\n');
+        _isFailing = false;
     } catch (const std::exception& error) {
-        Log::Warning("The notifications were not written: {}", error.what());
+        // Every change rewrites the file, a few times a minute: a disk that stays full is said once.
+        if (!std::exchange(_isFailing, true)) {
+            Log::Warning("The notifications were not written: {}", error.what());
+        }
     }
 }
 

@@ -38,6 +38,8 @@ private:
     std::vector<NotificationChannel> _channels;
     std::map<int, Entry> _scheduled;
     int _lastId = 0;
+    /// The last write failed, and was logged; the next failure is not, until one succeeds.
+    bool _isFailing = false;
 };
 
 } // namespace Orvane

@@ -60,8 +60,14 @@ struct Obstacle {
 TEST_F(FileSystemTest, AReplaceGoesOnPastWhateverIsAtItsTemporaryNameAndWritesNothingThroughIt) {
     const std::vector<Obstacle> obstacles = {
         {"a file", [](const fs::path& at, const fs::path&) { DiskFileSystem().Replace(at, "half a write"); }, true},
+        // No write leaves these, so whoever put them there is told.
         {"a file linked to one outside",
-         [](const fs::path& at, const fs::path& outside) { fs::create_hard_link(outside / "file", at); }, true},
+         [](const fs::path& at, const fs::path& outside) { fs::create_hard_link(outside / "file", at); }},
+        {"a file that nobody may read or write",
+         [](const fs::path& at, const fs::path&) {
+             DiskFileSystem().Replace(at, "locked");
+             fs::permissions(at, fs::perms::none);
+         }},
         {"an empty folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
         {"a folder with files", [](const fs::path& at, const fs::path&) { fs::create_directories(at / "inside"); }},
         {"a link to a file outside",
