@@ -193,7 +193,7 @@ void AdSystem::Release(AdTable& table, const void* place, std::shared_ptr<IAd> a
 }
 
 double AdSystem::SteadyNow() const {
-    return _engine.Time().unscaledElapsed;
+    return _engine.SteadyClock().Seconds();
 }
 
 void AdSystem::StartCheckVideo(float seconds, IRewardedAdPlace* place) {
