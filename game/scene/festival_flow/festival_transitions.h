@@ -80,7 +80,8 @@ public:
     bool TransitionUpdate() override;
 };
 
-/// Gives up after a few seconds in the source state. No state uses it at present: the wait for the server has no limit.
+/// Gives up after a few seconds in the source state. No state uses it: the wait for the game clock's word has its own
+/// bound.
 class OfflineTimeoutTransition final : public FestivalTransition {
 public:
     using FestivalTransition::FestivalTransition;

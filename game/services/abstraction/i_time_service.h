@@ -17,7 +17,8 @@ public:
     virtual bool HasRemoteTime() const = 0;
     /// The date from which offline income is counted in the normal restaurant.
     virtual DateTime DefaultIdleCoin() const = 0;
-    /// The online time while one is known; else the device clock as far as it has run forward since it was last seen.
+    /// Moves on with real time from the last online time; without one, from the device clock at the start, as far as
+    /// that ran forward while the game was closed.
     virtual DateTime UtcNow() const = 0;
     /// False while the game clock waits for a source's word: at a start and on regaining focus, for at most the time
     /// base's one bound. The time away is measured once it is true.
