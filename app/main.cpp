@@ -16,9 +16,11 @@ namespace {
 int Play(const Options& options) {
     const DataFolder dataFolder(options.dataFolder);
     SystemClock clock;
+    SystemSteadyClock steadyClock;
     DiskFileSystem disk;
     WindowHost host(
         {.clock = clock,
+         .steadyClock = steadyClock,
          .files = disk,
          .assetFolders = {FindAssetFolder()},
          .dataFolder = dataFolder.Path(),

@@ -12,6 +12,7 @@ namespace Orvane {
 
 Engine::Engine(const EngineSetup& setup)
     : _clock(setup.clock),
+      _steadyClock(setup.steadyClock),
       _files(setup.files),
       _dataFolder(setup.dataFolder),
       _random(setup.seed),

@@ -11,6 +11,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/signal.h"
+#include "engine/base/steady_clock.h"
 #include "engine/base/task.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/engine_system.h"
@@ -25,9 +26,11 @@ class IFileSystem;
 class Preferences;
 class RoutineScheduler;
 
-/// What the engine is handed. The clock and the file system must outlive it.
+/// What the engine is handed. The clocks and the file system must outlive it.
 struct EngineSetup {
     IClock& clock;
+    /// Real time gone by, which the frames only read: they count a long stall as a short one.
+    const ISteadyClock& steadyClock;
     IFileSystem& files;
     std::vector<std::filesystem::path> assetFolders;
     /// Where saves and preferences go; with none, preferences are not kept.
@@ -56,6 +59,7 @@ public:
     const FrameTime& Time() const { return _time; }
     void SetTimeScale(float scale) { _time.scale = scale; }
     IClock& Clock() const { return _clock; }
+    const ISteadyClock& SteadyClock() const { return _steadyClock; }
     Random& Rng() { return _random; }
     IFileSystem& Files() const { return _files; }
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
@@ -152,6 +156,7 @@ private:
     void DestroyDoomed();
 
     IClock& _clock;
+    const ISteadyClock& _steadyClock;
     IFileSystem& _files;
     std::filesystem::path _dataFolder;
     Random _random;

@@ -28,6 +28,7 @@ WindowlessHost::WindowlessHost(const WindowlessSetup& setup)
     : _clock(setup.now),
       _devices(std::make_unique<Devices>(setup.width, setup.height)),
       _engine(std::make_unique<Engine>(EngineSetup{.clock = _clock,
+                                                   .steadyClock = _steadyClock,
                                                    .files = setup.files ? *setup.files : _devices->disk,
                                                    .assetFolders = setup.assetFolders,
                                                    .dataFolder = setup.dataFolder,
@@ -46,7 +47,9 @@ void WindowlessHost::StepFrame(bool draw) {
     // A frame is no whole number of ticks; spreading the remainder makes sixty of them exactly a second.
     const auto ticksAt = [](std::int64_t frame) { return frame * TimeSpan::TICKS_PER_SECOND / FRAMES_PER_SECOND; };
     const std::int64_t frame = _engine->Time().frame;
-    _clock.Advance(TimeSpan(ticksAt(frame + 1) - ticksAt(frame)));
+    const TimeSpan length(ticksAt(frame + 1) - ticksAt(frame));
+    _clock.Advance(length);
+    _steadyClock.Advance(length.TotalSeconds());
     _engine->RunFrame(1.0f / FRAMES_PER_SECOND, draw);
     if (draw) {
         _devices->graphics.Finish();
@@ -88,7 +91,14 @@ void WindowlessHost::Tap(Vector2 point) {
 
 void WindowlessHost::Away(TimeSpan span) {
     _engine->SetFocus(false);
+    _steadyClock.Advance(span.TotalSeconds());
     _clock.Advance(span);
+    _engine->SetFocus(true);
+}
+
+void WindowlessHost::SetDeviceClock(TimeSpan change) {
+    _engine->SetFocus(false);
+    _clock.Advance(change);
     _engine->SetFocus(true);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/geometry.h"
+#include "engine/base/steady_clock.h"
 #include "engine/graphics/bitmap.h"
 
 namespace Orvane {
@@ -37,6 +38,8 @@ public:
 
     Engine& GetEngine() const { return *_engine; }
     VirtualClock& Clock() { return _clock; }
+    /// Moves with the frames, and with the time spent away.
+    VirtualSteadyClock& SteadyClock() { return _steadyClock; }
     /// What is pushed into it arrives with the next frame.
     Input& GetInput() const;
 
@@ -52,8 +55,10 @@ public:
     /// A press, then a release.
     void Tap(Vector2 point);
 
-    /// Loses focus, moves the clock (also backwards) and regains focus.
+    /// Loses focus, lets the time pass (or sets the device clock back, for a negative span) and regains focus.
     void Away(TimeSpan span);
+    /// Loses focus, sets the device clock by `change` and regains focus, in no time: the player setting the clock.
+    void SetDeviceClock(TimeSpan change);
 
     /// Draws the scene as it is, without moving time.
     void Redraw();
@@ -68,6 +73,7 @@ private:
     struct Devices;
 
     VirtualClock _clock;
+    VirtualSteadyClock _steadyClock;
     std::unique_ptr<Devices> _devices;
     std::unique_ptr<Engine> _engine;
     Vector2 _pointer{0};

@@ -15,6 +15,7 @@ public:
     DateTime DefaultIdleCoin() const override { NotImplemented(); }
     DateTime UtcNow() const override { NotImplemented(); }
     bool IsSettled() const override { NotImplemented(); }
+    void WhenSettled(Action<>) override { NotImplemented(); }
     DateTime FestivalIdleCoin() const override { NotImplemented(); }
     TimeSpan RemainTime(std::string_view) override { NotImplemented(); }
     TimeSpan RemainTimeUpTo(std::string_view, TimeSpan) override { NotImplemented(); }

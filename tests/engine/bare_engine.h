@@ -17,7 +17,7 @@ public:
         for (const auto& [file, content] : assets) {
             _assets.Write(file, content);
         }
-        _engine.emplace(EngineSetup{_clock, _disk, {_assets.Path()}, {}, 1, true});
+        _engine.emplace(EngineSetup{_clock, _steadyClock, _disk, {_assets.Path()}, {}, 1, true});
         _engine->Behaviours().Add<Animation>("Animation");
     }
 
@@ -33,6 +33,7 @@ public:
 private:
     TempDir _assets;
     VirtualClock _clock{DateTime()};
+    VirtualSteadyClock _steadyClock;
     DiskFileSystem _disk;
     std::optional<Engine> _engine;
 };

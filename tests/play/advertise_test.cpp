@@ -105,7 +105,7 @@ TEST_F(AdvertiseTest, WithNoFillOneLoadProbesAfterAPauseThatGrowsAndThatNoChurnS
         {"a network drop a minute", 60, [&] { Run("network off"), Wait(5), Run("network on"); }},
         {"the network flapping every frame", 1.0 / 60, [&] { Run(isBack ? "network on" : "network off"); }},
         {"a screen asking every second", 1, [&] { Ads().RequestAd(); }},
-        {"the clock set back and forward", 30, [&] { Away(TimeSpan::FromHours(isBack ? -1 : 1)); }},
+        {"the clock set back and forward", 30, [&] { Run(isBack ? "clock -3600" : "clock 3600"); }},
         {"minimised for an hour", 300, [&] { Away(TimeSpan::FromHours(1)); }},
     };
     for (const auto& [churn, cycleSeconds, act] : churns) {

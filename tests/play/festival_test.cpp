@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/core/time/time_system.h"
 #include "framework/presentation/localize/i_localize.h"
 #include "game/data/common/event_extension.h"
 #include "game/data/quest/quest_data.h"
@@ -24,6 +25,7 @@
 #include "game/services/abstraction/i_quest_service.h"
 #include "game/services/abstraction/i_upgrade_data_item.h"
 #include "game/services/abstraction/i_upgrade_service.h"
+#include "game/services/restaurant/idle_income_service.h"
 #include "game/ui/festival/festival_rules_screen.h"
 #include "game/ui/festival/leaderboard_item.h"
 #include "game/ui/popups/invenstor_offer_screen.h"
@@ -723,6 +725,37 @@ TEST_F(FestivalTest, APauseOnTheFarmIsPaidOnceTheServersClockIsBack) {
     EXPECT_TRUE(IsOpen("WeakConnectionScreen"));
     WaitUntil([&] { return IsOpen("IdleIncomeScreen"); });
     EXPECT_FALSE(IsOpen("WeakConnectionScreen"));
+}
+
+TEST_F(FestivalTest, EveryWaitForTheClockOnTheFarmLeadsOnByItself) {
+    struct Case {
+        const char* name;
+        bool isFailing;
+        /// Seconds until the backend answers the time.
+        float answerDelay;
+        TimeSpan away;
+    };
+    const Case cases[] = {{"a slow server after a short pause", false, 3, TimeSpan::FromSeconds(10)},
+                          {"a failing clock after a short pause", true, 0, TimeSpan::FromSeconds(60)},
+                          {"a failing clock after a long one", true, 0, TimeSpan::FromHours(1)},
+                          {"a clock that never answers", false, 1e9f, TimeSpan::FromHours(1)}};
+    ReachSecondRestaurant();
+    Join();
+    PlayFarm(30);
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        Backend().SetFailing(EBackendCall::GetTime, one.isFailing);
+        Backend().SetAnswerDelay(EBackendCall::GetTime, one.answerDelay);
+        Away(one.away);
+        Wait(TimeSystem::LONGEST_ANSWER_SECONDS + 1);
+        EXPECT_FALSE(IsOpen("WeakConnectionScreen"));
+        EXPECT_EQ(IsOpen("IdleIncomeScreen"), one.away > IdleIncomeService::IDLE_MIN_TIME);
+        EXPECT_EQ(State().mode, EGamplayType::Festival);
+        if (IsOpen("IdleIncomeScreen")) {
+            Tap("collectButton");
+            Wait(1);
+        }
+    }
 }
 
 TEST_F(FestivalTest, TheFarmsIdleIncomeStaysOnTheFarmWhenThePlayerIsSentHome) {

@@ -123,7 +123,7 @@ TEST_F(RequestPacingTest, AFailingBackendIsAskedAtAPaceThatNoClockShortensUntilI
         Start();
         const Log::Capture log;
         for (int minute = 0; minute < 60; ++minute) {
-            Away(TimeSpan::FromHours(minute % 2 == 0 ? -1 : 1));
+            Run(minute % 2 == 0 ? "clock -3600" : "clock 3600");
             Wait(60);
         }
         const nlohmann::json requests = nlohmann::json::parse(Run("requests"));

@@ -1,5 +1,6 @@
 #include "game/services/abstraction/i_decoration_service.h"
 #include "game/services/abstraction/i_gift_service.h"
+#include "game/services/abstraction/i_time_service.h"
 #include "tests/support/hud_fixture.h"
 
 namespace Pellory::Testing {
@@ -54,6 +55,9 @@ TEST_P(StartClockTest, ADeviceClockSetForwardWhileClosedPaysNothingOnceTheServer
     const TimeSpan left = Get<IDecorationService>().GetPowerUp2XRemainTime();
     if (byDevice) {
         EXPECT_LE(left, TimeSpan());
+        Wait(30);
+        EXPECT_NEAR((Get<ITimeService>().UtcNow() - GetEngine().Clock().UtcNow()).TotalMinutes(), 0, 1)
+            << "an answer past the bound is dropped: the clock that paid stands";
     } else {
         EXPECT_NEAR(left.TotalMinutes(), (boost - TimeSpan::FromMinutes(1)).TotalMinutes(), 0.5);
     }
@@ -61,6 +65,8 @@ TEST_P(StartClockTest, ADeviceClockSetForwardWhileClosedPaysNothingOnceTheServer
 
 INSTANTIATE_TEST_SUITE_P(Starts, StartClockTest,
                          ::testing::Values(StartCase{"Online", true, 0, false}, StartCase{"SlowServer", true, 3, false},
+                                           StartCase{"AnswerJustWithinTheBound", true, 14.5, false},
+                                           StartCase{"AnswerPastTheBound", true, 20, true},
                                            StartCase{"ServerNeverAnswers", true, NEVER, true},
                                            StartCase{"Offline", false, 0, true}),
                          [](const auto& one) { return std::string(one.param.name); });

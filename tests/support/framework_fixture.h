@@ -112,6 +112,11 @@ protected:
     std::filesystem::path StorageDir() const { return _data.Path() / "0_Storage"; }
 
     void Step(double seconds) const { _engine->Step(seconds); }
+    /// Real time goes by, and the device clock with it, in no frame: a stall.
+    void Pass(TimeSpan span) const {
+        Host().SteadyClock().Advance(span.TotalSeconds());
+        Clock().Advance(span);
+    }
     void StepFrame() const { _engine->StepFrame(); }
 
     /// Steps frames until the task has its result.

@@ -207,7 +207,7 @@ void SetClock(PlaytestSession& session, std::string_view seconds) {
     const TimeSpan change = TimeSpan::FromSeconds(Number(seconds, -MAX_SECONDS, MAX_SECONDS));
     LocalBackend& backend = session.Game().Platform().backend;
     backend.SetDeviceClockAhead(backend.DeviceClockAhead() + change);
-    session.Host().Away(change);
+    session.Host().SetDeviceClock(change);
 }
 
 void Network(PlaytestSession& session, std::string_view state) {

@@ -4,7 +4,7 @@ namespace Orvane::inline TaskDomain {
 
 /// Paces the tries of a request that keeps failing: after each failure in a row the next try waits twice as long as
 /// the one before, up to the longest pause, and a success starts again from the first. Times are seconds on a steady
-/// clock, such as the frame loop's unscaled time: the device's wall clock may be set anywhere, and would stretch or
+/// clock, such as the engine's steady clock: the device's wall clock may be set anywhere, and would stretch or
 /// skip a pause.
 class BackOff {
 public:

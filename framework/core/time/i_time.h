@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/base/signal.h"
 #include "framework/core/time/i_date_time_api.h"
 #include "framework/core/time/i_time_data.h"
 
@@ -16,21 +17,21 @@ public:
     virtual ~ITime() = default;
 
     virtual bool IsBaseTimeValid() const = 0;
-    /// The base time: the remote date while one is known; else it moves on with the device clock from the last time
-    /// seen, and stands while that clock is set back.
+    /// The base time. It moves on with a steady clock from the last word it had: a source's answer, or at a start the
+    /// device clock's, taken as far as it ran forward while the game was closed. The device clock set while the game
+    /// runs moves it by nothing. At a start it stands until its word is settled.
     virtual DateTime BaseNow() const = 0;
-    /// Records the device clock and the base time of now, against which the next change of clock is measured.
-    virtual void Observe() = 0;
-    /// The device clock and the base time when last observed.
+    /// The device clock and the base time of now, to be kept for the next start; none while the base time stands.
     virtual std::optional<std::pair<DateTime, DateTime>> LastSeen() const = 0;
-    /// Hands back the pair of an earlier run, so that its time away is measured as while running. With the network in
-    /// reach, the base time then stands as after regaining focus: the device clock may have been set while closed.
+    /// Hands back the pair of an earlier run, so that the next start measures its time away from it. With the network
+    /// in reach, the base time stands until a source has answered: the device clock may have been set while closed.
     virtual void RestoreLastSeen(DateTime device, DateTime base) = 0;
-    /// False from regaining focus, or a start, until a source has answered, all have failed, the network is out of
-    /// reach, the sources rest after failing or the wait is given up: the base time stands meanwhile.
+    /// False while the base time waits for a source's word: at a start, and from forgetting the remote date, until a
+    /// source has answered, all have failed, the network is out of reach, the sources rest after failing, or the
+    /// request is `LONGEST_ANSWER_SECONDS` old.
     virtual bool IsSettled() const = 0;
-    /// Gives up waiting for an answer: the base time goes on with the device clock from the last time seen.
-    virtual void StopAwaitingAnswer() = 0;
+    /// Raised when a wait for a source's word ends, however it ends.
+    virtual Signal<>& OnSettled() = 0;
     virtual std::optional<DateTime> RemoteDateTime() const = 0;
     /// Sources are asked in rotation. The caller keeps `item` alive.
     virtual void RegisterTimeUpdateApi(IDateTimeApi& item) = 0;
@@ -47,11 +48,12 @@ public:
     virtual bool UpdateTime(std::string_view key, TimeSpan offset) = 0;
     virtual bool HasKey(std::string_view key) const = 0;
 
-    /// Asks up to `retryCount` sources. After a poll whose every attempt failed, one that is not `isForce` waits for a
-    /// pause that doubles with each such poll in a row, and meanwhile ends the wait for an answer at once. While a
-    /// request runs, only `isForce` has an effect: it renews the count. A request unanswered for 10 s is taken as lost,
-    /// as a failed poll, and its answer is then dropped.
+    /// Asks up to `retryCount` sources now, besides the polls that the time base makes by itself. After a poll whose
+    /// every attempt failed, one that is not `isForce` waits for a pause that doubles with each such poll in a row, and
+    /// meanwhile ends the wait for an answer at once. While a request runs, only `isForce` has an effect: it renews the
+    /// count.
     virtual void UpdateBaseTime(bool isForce, int retryCount) = 0;
+    /// Forgets the remote date, which the time base then awaits again. The base time goes on meanwhile.
     virtual void ClearRemoteDate() = 0;
 };
 

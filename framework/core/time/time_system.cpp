@@ -5,71 +5,89 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/scene/engine.h"
 
 namespace Orvane::inline TimeDomain {
 
-TimeSystem::TimeSystem(const ITimeSystemConfig* timeSystemConfig, Engine& engine)
+TimeSystem::TimeSystem(const ITimeSystemConfig* timeSystemConfig, Engine& engine, IUpdateTask& updateTask)
     : _engine(engine),
       _remoteAndStaticThreshold(timeSystemConfig ? timeSystemConfig->RemoteAndStaticTimeThreshold()
-                                                 : DEFAULT_THRESHOLD_SECONDS) {}
+                                                 : DEFAULT_THRESHOLD_SECONDS),
+      _wordDate(engine.Clock().UtcNow()),
+      _wordAt(SteadyNow()),
+      _nextPollAt(_wordAt + POLL_INTERVAL_SECONDS) {
+    updateTask.RegisterUpdateTask({this, &TimeSystem::Update});
+}
 
 bool TimeSystem::IsBaseTimeValid() const {
-    return _minDataTime && (*_minDataTime - _engine.Clock().UtcNow()).TotalSeconds() > _remoteAndStaticThreshold;
+    return _isRemote && (BaseNow() - _engine.Clock().UtcNow()).TotalSeconds() > _remoteAndStaticThreshold;
 }
 
 DateTime TimeSystem::BaseNow() const {
-    if (_minDataTime) {
-        return *_minDataTime;
+    if (_closedSince) {
+        return _closedSince->second;
     }
-    const DateTime device = _engine.Clock().UtcNow();
-    if (!_lastSeen) {
-        return device;
-    }
-    const auto& [lastDevice, lastBase] = *_lastSeen;
-    // A clock set back is no time spent, and one set forward while the answer is awaited may be a clock set wrong.
-    if (_isAwaitingAnswer || device <= lastDevice) {
-        return lastBase;
-    }
-    return lastBase + (device - lastDevice);
+    return _wordDate + TimeSpan::FromSeconds(SteadyNow() - _wordAt);
 }
 
-void TimeSystem::Observe() {
-    ObservedNow();
+std::optional<std::pair<DateTime, DateTime>> TimeSystem::LastSeen() const {
+    // While the base time stands, the pair of the earlier run still tells the next start more.
+    return _closedSince ? std::nullopt : std::optional(std::pair(_engine.Clock().UtcNow(), BaseNow()));
 }
 
-DateTime TimeSystem::ObservedNow() {
-    const DateTime base = BaseNow();
-    if (!_isAwaitingAnswer) {
-        _lastSeen.emplace(_engine.Clock().UtcNow(), base);
-    }
-    return base;
-}
-
-void TimeSystem::ClearRemoteDate() {
-    _minDataTime.reset();
-    _isAwaitingAnswer = _lastSeen.has_value();
+std::optional<DateTime> TimeSystem::RemoteDateTime() const {
+    return _isRemote ? std::optional(BaseNow()) : std::nullopt;
 }
 
 void TimeSystem::RestoreLastSeen(DateTime device, DateTime base) {
-    _lastSeen.emplace(device, base);
-    _isAwaitingAnswer = !_minDataTime && _engine.IsNetworkReachable();
-}
-
-void TimeSystem::StopAwaitingAnswer() {
-    if (!std::exchange(_isAwaitingAnswer, false)) {
+    if (_isRemote) {
         return;
     }
-    // A deadline set while the clock stood keeps its length as the clock moves on to what it has learnt.
-    const TimeSpan jump = BaseNow() - _lastSeen->second;
-    for (const std::shared_ptr<ITimeData>& data : std::exchange(_setWhileStanding, {})) {
-        data->SetEndDate(data->EndDate() + jump);
+    _closedSince.emplace(device, base);
+    if (_engine.IsNetworkReachable()) {
+        BeginWait();
+    } else {
+        EndWait();
     }
-    ObservedNow();
+}
+
+void TimeSystem::ClearRemoteDate() {
+    _isRemote = false;
+    if (_engine.IsNetworkReachable()) {
+        BeginWait();
+    }
+}
+
+void TimeSystem::TakeWord(DateTime base) {
+    _wordDate = base;
+    _wordAt = SteadyNow();
+}
+
+void TimeSystem::BeginWait() {
+    _isAwaitingAnswer = true;
+}
+
+void TimeSystem::EndWait() {
+    if (_closedSince) {
+        const auto [device, base] = *std::exchange(_closedSince, std::nullopt);
+        if (!_isRemote) {
+            // A device clock set back while closed is no time spent.
+            TakeWord(base + std::max(_engine.Clock().UtcNow() - device, TimeSpan()));
+        }
+        // A deadline set while the clock stood keeps its length as the clock moves on to what it has learnt.
+        const TimeSpan jump = BaseNow() - base;
+        for (const std::shared_ptr<ITimeData>& data : std::exchange(_setWhileStanding, {})) {
+            data->SetEndDate(data->EndDate() + jump);
+        }
+    }
+    if (std::exchange(_isAwaitingAnswer, false)) {
+        _onSettled();
+    }
 }
 
 void TimeSystem::NoteIfStanding(const std::shared_ptr<ITimeData>& data) {
-    if (_isAwaitingAnswer && std::ranges::find(_setWhileStanding, data) == _setWhileStanding.end()) {
+    if (_closedSince && std::ranges::find(_setWhileStanding, data) == _setWhileStanding.end()) {
         _setWhileStanding.push_back(data);
     }
 }
@@ -79,8 +97,8 @@ void TimeSystem::RegisterTimeUpdateApi(IDateTimeApi& item) {
 }
 
 void TimeSystem::OverrideMinDate(DateTime minDate) {
-    if (_minDataTime && minDate > *_minDataTime) {
-        _minDataTime = minDate;
+    if (_isRemote && minDate > BaseNow()) {
+        TakeWord(minDate);
     }
 }
 
@@ -97,7 +115,7 @@ TimeSpan TimeSystem::TimeOffset(std::string_view key) {
         return TimeSpan::FromSeconds(-1);
     }
     ITimeData& data = *found->second;
-    const DateTime now = ObservedNow();
+    const DateTime now = BaseNow();
     const std::optional<TimeSpan> length = data.Length();
     if (length && data.EndDate() - now > *length) {
         // The deadline was set by a later clock than this one. Counting down from its length from now on keeps it
@@ -120,56 +138,81 @@ bool TimeSystem::UpdateTime(std::string_view key, TimeSpan offset) {
     if (found == _startTimeTable.end()) {
         return false;
     }
-    found->second->SetDeadline(ObservedNow() + offset, offset);
+    found->second->SetDeadline(BaseNow() + offset, offset);
     NoteIfStanding(found->second);
     return true;
 }
 
-void TimeSystem::UpdateBaseTime(bool isForce, int retryCount) {
+void TimeSystem::Update() {
     const double now = SteadyNow();
+    if (_isCheckingTime && now - _askedAt > LONGEST_ANSWER_SECONDS) {
+        LoseRequest();
+    }
+    if (!_engine.IsNetworkReachable()) {
+        // Out of the network's reach, the device's clock is all there is.
+        EndWait();
+    } else if (!_isCheckingTime && !_apiList.empty() && IsPollDue(now)) {
+        UpdateBaseTime(false, static_cast<int>(_apiList.size()));
+    }
+}
+
+bool TimeSystem::IsPollDue(double now) const {
+    return now >= _nextPollAt && _pollPauses.IsDue(now);
+}
+
+void TimeSystem::UpdateBaseTime(bool isForce, int retryCount) {
     if (_isCheckingTime) {
-        if (now - _askedAt <= LONGEST_ANSWER_SECONDS) {
-            if (isForce) {
-                _retryCount = retryCount;
-            }
-            return;
+        if (isForce) {
+            _retryCount = retryCount;
         }
-        // The request is taken as lost, and the poll as failed: the next poll asks the next source.
-        _isCheckingTime = false;
-        _apiIndex = (_apiIndex + 1) % _apiList.size();
-        _pollPauses.Failed(now);
+        return;
     }
     _retryCount = retryCount;
     if (!_engine.IsNetworkReachable()) {
-        StopAwaitingAnswer();
+        EndWait();
         _onTimeUpdate(ETimeUpdateState::NoInternet);
         return;
     }
-    if (!isForce && !_pollPauses.IsDue(now)) {
-        // Every source failed a moment ago and none is asked before the pause is over: the clock need not stand.
-        StopAwaitingAnswer();
+    if (!isForce && !_pollPauses.IsDue(SteadyNow())) {
+        // Every source failed a moment ago and none is asked before the pause is over: the clock need not wait.
+        EndWait();
         return;
     }
     if (_apiList.empty()) {
         throw std::logic_error("No time source has been registered");
     }
+    _askedAt = SteadyNow();
+    _nextPollAt = _askedAt + POLL_INTERVAL_SECONDS;
     Ask();
 }
 
 double TimeSystem::SteadyNow() const {
-    return _engine.Time().unscaledElapsed;
+    return _engine.SteadyClock().Seconds();
 }
 
 void TimeSystem::Ask() {
     _isCheckingTime = true;
-    _askedAt = SteadyNow();
     const int askNumber = ++_askNumber;
     // A late answer to a request taken as lost is dropped: the time it carries is old by an unknown delay.
     _apiList[_apiIndex]->GetDateTime({this, [this, askNumber](bool isSuccess, DateTime utc) {
-                                          if (askNumber == _askNumber && _isCheckingTime) {
+                                          if (askNumber != _askNumber || !_isCheckingTime) {
+                                              return;
+                                          }
+                                          if (SteadyNow() - _askedAt > LONGEST_ANSWER_SECONDS) {
+                                              LoseRequest();
+                                          } else {
                                               UpdateBaseTimeDone(isSuccess, utc);
                                           }
                                       }});
+}
+
+void TimeSystem::LoseRequest() {
+    Log::Info("The time source gave no answer in {:.0f} s; the game clock goes on without it", LONGEST_ANSWER_SECONDS);
+    _isCheckingTime = false;
+    _apiIndex = (_apiIndex + 1) % _apiList.size();
+    _pollPauses.Failed(SteadyNow());
+    EndWait();
+    _onTimeUpdate(ETimeUpdateState::Failed);
 }
 
 void TimeSystem::UpdateBaseTimeDone(bool isSuccess, DateTime utc) {
@@ -177,15 +220,16 @@ void TimeSystem::UpdateBaseTimeDone(bool isSuccess, DateTime utc) {
     _isCheckingTime = false;
     if (isSuccess) {
         AppyNewOnlineDate(utc);
-        StopAwaitingAnswer();
         _retryCount = 0;
         _pollPauses.Succeeded();
+        EndWait();
         _onTimeUpdate(ETimeUpdateState::Success);
     } else if (--_retryCount > 0) {
-        UpdateBaseTime(true, _retryCount);
+        // The next source, within the same poll and its bound.
+        Ask();
     } else {
         _pollPauses.Failed(SteadyNow());
-        StopAwaitingAnswer();
+        EndWait();
         _onTimeUpdate(ETimeUpdateState::Failed);
     }
 }
@@ -193,7 +237,8 @@ void TimeSystem::UpdateBaseTimeDone(bool isSuccess, DateTime utc) {
 void TimeSystem::AppyNewOnlineDate(DateTime utc) {
     if (utc > _lastValidOnlineDate) {
         _lastValidOnlineDate = utc;
-        _minDataTime = utc;
+        _isRemote = true;
+        TakeWord(utc);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/text.h"
 #include "framework/core/injection/needs.h"
 #include "framework/core/task/back_off.h"
+#include "framework/core/task/i_update_task.h"
 #include "framework/core/time/i_time.h"
 #include "framework/core/time/i_time_system_config.h"
 
@@ -19,23 +20,30 @@ namespace Orvane::inline TimeDomain {
 
 enum class ETimeUpdateState { None, Success, Failed, NoInternet };
 
-/// Follows the last date that came from the network, moved on by play time; without one, the device clock as far as it
-/// runs forward from the last time seen.
+/// Follows the last word it had on the time, moved on by the engine's steady clock: a source's answer whenever one has
+/// come; else, at a start, the device clock as far as it ran forward while the game was closed. Polls the sources every
+/// `POLL_INTERVAL_SECONDS`, and decides alone whether its word is settled.
 class TimeSystem final : public ITime, public Trackable {
 public:
-    using Dependencies = Needs<ITimeSystemConfig*, Engine&>;
-    TimeSystem(const ITimeSystemConfig* timeSystemConfig, Engine& engine);
+    /// A request unanswered for longer is taken as lost, its answer is dropped and the wait for it ends: one bound,
+    /// counted from the first request of a poll.
+    static constexpr double LONGEST_ANSWER_SECONDS = 15.0;
+    /// Between two polls, and after a poll whose every attempt failed the first of the pauses that double.
+    static constexpr double POLL_INTERVAL_SECONDS = 5.0;
+    static constexpr double LONGEST_POLL_PAUSE_SECONDS = 300.0;
+
+    using Dependencies = Needs<ITimeSystemConfig*, Engine&, IUpdateTask&>;
+    TimeSystem(const ITimeSystemConfig* timeSystemConfig, Engine& engine, IUpdateTask& updateTask);
 
     /// The outcome of each refresh.
     Signal<ETimeUpdateState>& OnTimeUpdate() { return _onTimeUpdate; }
     bool IsBaseTimeValid() const override;
     DateTime BaseNow() const override;
-    void Observe() override;
-    std::optional<std::pair<DateTime, DateTime>> LastSeen() const override { return _lastSeen; }
+    std::optional<std::pair<DateTime, DateTime>> LastSeen() const override;
     void RestoreLastSeen(DateTime device, DateTime base) override;
     bool IsSettled() const override { return !_isAwaitingAnswer; }
-    void StopAwaitingAnswer() override;
-    std::optional<DateTime> RemoteDateTime() const override { return _minDataTime; }
+    Signal<>& OnSettled() override { return _onSettled; }
+    std::optional<DateTime> RemoteDateTime() const override;
     void RegisterTimeUpdateApi(IDateTimeApi& item) override;
     void OverrideMinDate(DateTime minDate) override;
     void MentionTime(std::string_view id, std::shared_ptr<ITimeData> data) override;
@@ -48,17 +56,19 @@ public:
 
 private:
     static constexpr int DEFAULT_THRESHOLD_SECONDS = -30;
-    /// A request unanswered for longer is taken as lost, so that a source that never answers cannot stop the polls.
-    static constexpr double LONGEST_ANSWER_SECONDS = 10.0;
-    /// The pauses after a poll whose every attempt failed.
-    static constexpr double FIRST_POLL_PAUSE_SECONDS = 5.0;
-    static constexpr double LONGEST_POLL_PAUSE_SECONDS = 300.0;
 
-    DateTime ObservedNow();
-    void NoteIfStanding(const std::shared_ptr<ITimeData>& data);
-    /// Seconds on the frame loop's unscaled time, which no setting of the device's clock moves.
     double SteadyNow() const;
+    /// From now on the base time moves on from `base`.
+    void TakeWord(DateTime base);
+    void BeginWait();
+    /// Ends the wait for an answer: at a start, the device's word stands for the time that the game was closed.
+    void EndWait();
+    void NoteIfStanding(const std::shared_ptr<ITimeData>& data);
+    void Update();
+    bool IsPollDue(double now) const;
     void Ask();
+    /// The poll under way is taken as failed.
+    void LoseRequest();
     void UpdateBaseTimeDone(bool isSuccess, DateTime utc);
     void AppyNewOnlineDate(DateTime utc);
 
@@ -66,22 +76,28 @@ private:
     const int _remoteAndStaticThreshold;
     TextMap<std::shared_ptr<ITimeData>> _startTimeTable;
     std::vector<IDateTimeApi*> _apiList;
-    std::optional<DateTime> _minDataTime;
+    /// The base time's last word, and the steady clock's seconds when it was had.
+    DateTime _wordDate;
+    double _wordAt = 0.0;
+    /// The last word came from a source.
+    bool _isRemote = false;
+    /// The device clock and the base time that an earlier run last saw, while the base time stands at the start.
+    std::optional<std::pair<DateTime, DateTime>> _closedSince;
     bool _isCheckingTime = false;
     int _retryCount = 0;
     std::size_t _apiIndex = 0;
     /// Counts the requests made, so that the answer to one taken as lost is not taken for a later one's.
     int _askNumber = 0;
+    /// When the poll under way asked first.
     double _askedAt = 0.0;
-    BackOff _pollPauses{FIRST_POLL_PAUSE_SECONDS, LONGEST_POLL_PAUSE_SECONDS};
+    double _nextPollAt = POLL_INTERVAL_SECONDS;
+    BackOff _pollPauses{POLL_INTERVAL_SECONDS, LONGEST_POLL_PAUSE_SECONDS};
     DateTime _lastValidOnlineDate;
-    /// The device clock and the base time when last observed.
-    std::optional<std::pair<DateTime, DateTime>> _lastSeen;
-    /// The remote date was forgotten, or an earlier run's pair handed back, and an answer is awaited.
     bool _isAwaitingAnswer = false;
     /// The deadlines set while the base time stood for an answer.
     std::vector<std::shared_ptr<ITimeData>> _setWhileStanding;
     Signal<ETimeUpdateState> _onTimeUpdate;
+    Signal<> _onSettled;
 };
 
 } // namespace Orvane::inline TimeDomain

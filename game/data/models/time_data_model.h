@@ -69,8 +69,7 @@ private:
     DateTime _minDate;
     DateTime _idleCoinTime;
     DateTime _fIdleCoinDate;
-    /// How far the game clock may drift from the device's before the pair is marked: the remote date advances by
-    /// frame times.
+    /// How far the game clock may drift from the device's before the pair is marked: an answer moves it by a little.
     static constexpr TimeSpan PAIR_DRIFT = TimeSpan::FromSeconds(1);
 
     void MarkPair();

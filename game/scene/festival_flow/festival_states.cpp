@@ -46,7 +46,7 @@ void FestivalIdleState::OnStateUpdate() {
     }
     // Offline the answer is known; the first frame back online asks, if it is due. Coming back to the game asks nothing
     // sooner: what the backend said a minute ago it says again.
-    const double steadyNow = SteadyNow();
+    const double steadyNow = _services.engine->SteadyClock().Seconds();
     if (!_isFetching && _heldUntil < _services.gameClock->UtcNow() && steadyNow >= _nextAskAt &&
         _retries.IsDue(steadyNow) && _services.app->IsInternetAvailable()) {
         _isFetching = true;
@@ -61,7 +61,7 @@ void FestivalIdleState::ReceiveFestivalData(const FestivalSessionData& session, 
         return;
     }
     if (state != EResourceFetchState::Success || !_services.gameClock->IsTimeValid()) {
-        _retries.Failed(SteadyNow());
+        _retries.Failed(_services.engine->SteadyClock().Seconds());
         return;
     }
     _retries.Succeeded();
@@ -78,12 +78,8 @@ void FestivalIdleState::ReceiveFestivalData(const FestivalSessionData& session, 
     if (festival.HasFestival() && festival.EndDate() > now) {
         _heldUntil = festival.EndDate();
     } else {
-        _nextAskAt = SteadyNow() + FETCH_FESTIVAL_INTERVAL_SECONDS;
+        _nextAskAt = _services.engine->SteadyClock().Seconds() + FETCH_FESTIVAL_INTERVAL_SECONDS;
     }
-}
-
-double FestivalIdleState::SteadyNow() const {
-    return _services.engine->Time().unscaledElapsed;
 }
 
 bool FestivalIdleState::CanOverrideRunningFestivalData(const FestivalSessionData& session) const {
@@ -101,8 +97,11 @@ void LoadingFestivalState::OnEnterState(IState&) {
 }
 
 void WaitingOnlineState::OnEnterState(IState&) {
-    _services.screens->ShowScreen(WeakConnectionScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
-                                  EPreviousScreenAct::None);
+    // The wait has a bound, and leads on by itself; none at all needs no screen.
+    if (!_services.gameClock->IsSettled()) {
+        _services.screens->ShowScreen(WeakConnectionScreen::SCREEN_NAME, ECanvasType::ScreenCanvas,
+                                      EPreviousScreenAct::None);
+    }
 }
 
 void WaitingOnlineState::OnExitState(IState&) {

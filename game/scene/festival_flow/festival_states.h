@@ -33,7 +33,6 @@ public:
 private:
     void ReceiveFestivalData(const FestivalSessionData& session, EResourceFetchState state);
     bool CanOverrideRunningFestivalData(const FestivalSessionData& session) const;
-    double SteadyNow() const;
 
     /// A good answer serves until the festival it gave has ended, on the game clock that its dates are compared with.
     DateTime _heldUntil = DateTime::MinValue();
@@ -58,7 +57,8 @@ public:
     using FestivalFlowState::FestivalFlowState;
 };
 
-/// Back from the background: the time away is paid only once the server has confirmed the date.
+/// Back from the background: the time away is paid once the game clock has its word on it, which takes at most the
+/// time base's bound.
 class WaitingOnlineState final : public FestivalFlowState {
 public:
     using FestivalFlowState::FestivalFlowState;

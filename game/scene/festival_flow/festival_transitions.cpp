@@ -6,6 +6,7 @@
 #include "game/services/abstraction/i_festival_service.h"
 #include "game/services/abstraction/i_gameplay_service.h"
 #include "game/services/abstraction/i_idle_income_service.h"
+#include "game/services/abstraction/i_time_service.h"
 
 namespace Pellory {
 
@@ -19,7 +20,7 @@ bool LoadingFestivalTransition::TransitionUpdate() {
 }
 
 bool TimeLostTransition::TransitionUpdate() {
-    return _services.idleIncome->HasFocusIdleCoin() && !_services.time->RemoteDateTime();
+    return _services.idleIncome->HasFocusIdleCoin();
 }
 
 bool NetworkLostTransition::TransitionUpdate() {
@@ -37,7 +38,7 @@ bool QuitFestivalTransition::TransitionUpdate() {
 }
 
 bool BackOnlineTransition::TransitionUpdate() {
-    return _services.app->IsInternetAvailable() && _services.time->RemoteDateTime();
+    return _services.app->IsInternetAvailable() && _services.gameClock->IsSettled();
 }
 
 bool OfflineTimeoutTransition::TransitionUpdate() {

@@ -40,7 +40,7 @@ public:
     bool TransitionUpdate() override;
 };
 
-/// There is time away to pay, and no server date to measure it by.
+/// There is time away to pay, once the game clock has its word on it.
 class TimeLostTransition final : public FestivalTransition {
 public:
     using FestivalTransition::FestivalTransition;
@@ -72,7 +72,7 @@ public:
     bool TransitionUpdate() override;
 };
 
-/// Both the internet and the server's date are back.
+/// The internet is there, and the game clock has its word: a source's answer, or the end of the wait for one.
 class BackOnlineTransition final : public FestivalTransition {
 public:
     using FestivalTransition::FestivalTransition;
@@ -80,7 +80,8 @@ public:
     bool TransitionUpdate() override;
 };
 
-/// Gives up after a few seconds in the source state. No state uses it at present: the wait for the server has no limit.
+/// Gives up after a few seconds in the source state. No state uses it: the wait for the game clock's word has its own
+/// bound.
 class OfflineTimeoutTransition final : public FestivalTransition {
 public:
     using FestivalTransition::FestivalTransition;

@@ -29,6 +29,7 @@
 #include "game/services/abstraction/i_remote_service.h"
 #include "game/services/abstraction/i_restaurants_service.h"
 #include "game/services/abstraction/i_reward_service.h"
+#include "game/services/abstraction/i_time_service.h"
 #include "game/ui/popups/new_level_unlocked_screen.h"
 
 namespace Pellory {
@@ -60,7 +61,7 @@ bool RestaurantManager::HasDecoration() const {
 void RestaurantManager::Initialization(IServiceProvider& serviceProvider) {
     serviceProvider.SetProperties(_analytic, _audioEffect, _event, _gameplayService, _giftService, _heroService,
                                   _idleIncomeService, _particleService, _remoteService, _restaurantsService,
-                                  _rewardService, _screen, _taskRunner, _timerTask);
+                                  _rewardService, _screen, _taskRunner, _timerTask, _timeService);
     GetEngine().GetSystem<Renderer>().MainCamera().SetBackgroundColor(_backgroundColor);
     _salon->Initialization(serviceProvider);
     if (_npcVehicleManager) {
@@ -85,14 +86,25 @@ void RestaurantManager::Setup(Action<ILevel&> onSetupDone, bool isNewLevel) {
 
     if (isNewLevel && _gameplayService->CurrentGameplayType() == EGamplayType::Normal) {
         _screen->ShowScreen(NewLevelUnlockedScreen::SCREEN_NAME, ECanvasType::ScreenCanvas, EPreviousScreenAct::None);
-    } else if (_idleIncomeService->HasIdleIncome() && _idleIncomeService->IdleCoinDelta() > TimeSpan()) {
+    } else {
+        // Until the clock has its word, the time away is not known, and nothing is sold in front of the greeting.
+        _isAwaitingClock = true;
+        _timeService->WhenSettled({this, &RestaurantManager::GreetOrStart});
+    }
+    onSetupDone(*this);
+    SetTeamEffect();
+}
+
+void RestaurantManager::GreetOrStart() {
+    if (!std::exchange(_isAwaitingClock, false)) {
+        return;
+    }
+    if (_idleIncomeService->HasIdleIncome() && _idleIncomeService->IdleCoinDelta() > TimeSpan()) {
         // The two go by different clocks in a festival, and for no time at all there is no screen to wait for.
         _idleIncomeService->ShowIdleScreen(_idleIncomeService->IdleCoinDelta());
     } else {
         _pendingStart = _taskRunner->DoNextFrame({this, &RestaurantManager::LevelStart});
     }
-    onSetupDone(*this);
-    SetTeamEffect();
 }
 
 void RestaurantManager::SetListening(bool isListening) {
@@ -136,6 +148,7 @@ void RestaurantManager::LevelUpdate() {
 }
 
 void RestaurantManager::Close() {
+    _isAwaitingClock = false;
     _taskRunner->StopCoroutineTask(_pendingStart);
     _idleIncomeService->StopIdleCoinProcess();
     SetListening(false);

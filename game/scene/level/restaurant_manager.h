@@ -23,6 +23,7 @@ class IParticleService;
 class IRemoteService;
 class IRestaurantsService;
 class IRewardService;
+class ITimeService;
 class Investor;
 class KitchenManager;
 class NavigationManager;
@@ -51,6 +52,9 @@ private:
     void OnHeroUnasigned(std::string_view) { SetTeamEffect(); }
 
     void LevelStart();
+    /// Once the game clock has its word: the welcome-back for the time away, and the start when it closes; else the
+    /// start.
+    void GreetOrStart();
     void SetTeamEffect();
     void CheckInvestor();
 
@@ -81,8 +85,11 @@ private:
     IScreenStack* _screen = nullptr;
     ITaskRunner* _taskRunner = nullptr;
     ITimerTask* _timerTask = nullptr;
+    ITimeService* _timeService = nullptr;
 
     RoutineHandle _pendingStart;
+    /// Set up, and waiting for the game clock's word to greet or start.
+    bool _isAwaitingClock = false;
     float _investorDelayTimer = 0.0f;
 };
 

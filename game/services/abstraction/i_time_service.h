@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/base/date_time.h"
+#include "engine/base/delegate.h"
 #include "game/pellory.h"
 
 namespace Pellory {
@@ -16,10 +17,14 @@ public:
     virtual bool HasRemoteTime() const = 0;
     /// The date from which offline income is counted in the normal restaurant.
     virtual DateTime DefaultIdleCoin() const = 0;
-    /// The online time while one is known; else the device clock as far as it has run forward since it was last seen.
+    /// Moves on with real time from the last online time; without one, from the device clock at the start, as far as
+    /// that ran forward while the game was closed.
     virtual DateTime UtcNow() const = 0;
-    /// False while the time away since regaining focus waits for the online time.
+    /// False while the game clock waits for a source's word: at a start and on regaining focus, for at most the time
+    /// base's one bound. The time away is measured once it is true.
     virtual bool IsSettled() const = 0;
+    /// Calls `then` once the game clock's word is settled: at once when it is.
+    virtual void WhenSettled(Action<> then) = 0;
     virtual DateTime FestivalIdleCoin() const = 0;
 
     /// Negative once the timer has run out; zero for an empty key and minus one second for an unknown one.

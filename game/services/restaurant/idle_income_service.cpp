@@ -15,7 +15,6 @@ namespace Pellory {
 namespace {
 
 constexpr float STAMP_INTERVAL_SECONDS = 15.0f;
-constexpr float SETTLE_CHECK_SECONDS = 0.25f;
 
 /// A stamp that was never written, or that lies ahead because the clock was set back, is no absence.
 TimeSpan Absence(DateTime stamp, DateTime now) {
@@ -46,12 +45,11 @@ TimeSpan IdleIncomeService::IdleCoinDelta() const {
 }
 
 bool IdleIncomeService::HasIdleIncome() const {
-    return !IsAwaitingClock() && IdleCoinDelta() > IDLE_MIN_TIME && EarnsAnything();
+    return IdleCoinDelta() > IDLE_MIN_TIME && EarnsAnything();
 }
 
 bool IdleIncomeService::HasFocusIdleCoin() const {
-    // Until the online time has answered, the game clock stands, and the pause may yet prove long enough.
-    return _unFocusTime && (!_timeService.IsSettled() || Now() - *_unFocusTime > IDLE_MIN_TIME);
+    return _unFocusTime && Now() - *_unFocusTime > IDLE_MIN_TIME;
 }
 
 void IdleIncomeService::ConsumeIdleCoin(int multi) {
@@ -98,11 +96,6 @@ void IdleIncomeService::StartIdleCoinProcess() {
     if (Mode() == EGamplayType::None) {
         return;
     }
-    if (IsAwaitingClock() && !_unFocusTime && LastStamp() != DateTime::MinValue()) {
-        // A start before the online time has answered: the absence since the last stamp is offered once it has.
-        _unFocusTime = LastStamp();
-        _timerTask.StartLoopTimerTask({this, &IdleIncomeService::OfferAbsence}, SETTLE_CHECK_SECONDS);
-    }
     Stamp();
     _timerTask.StartLoopTimerTask({this, &IdleIncomeService::Stamp}, STAMP_INTERVAL_SECONDS);
     _isIdleTimerStart = true;
@@ -112,10 +105,6 @@ void IdleIncomeService::StopIdleCoinProcess() {
     if (std::exchange(_isIdleTimerStart, false)) {
         _timerTask.StopLoopTimerTask({this, &IdleIncomeService::Stamp});
     }
-}
-
-bool IdleIncomeService::IsAwaitingClock() const {
-    return Mode() == EGamplayType::Normal && !_timeService.IsSettled();
 }
 
 bool IdleIncomeService::EarnsAnything() const {
@@ -135,6 +124,11 @@ DateTime IdleIncomeService::LastStamp() const {
 }
 
 void IdleIncomeService::Stamp() {
+    // Back from a pause, the clock has yet to settle the time away: a stamp now would take that time from the offer
+    // that the next start makes, should the player quit before collecting.
+    if (!_timeService.IsSettled()) {
+        return;
+    }
     if (Mode() == EGamplayType::Normal) {
         _timeService.UpdateIdelCoin(Now());
     } else {
@@ -160,19 +154,11 @@ void IdleIncomeService::OnApplicationStateChange(bool hasFocus) {
     if (Mode() != EGamplayType::Normal) {
         return;
     }
-    if (!_timeService.IsSettled()) {
-        // The time away is known once the online time has answered, or every source has failed.
-        _timerTask.StartLoopTimerTask({this, &IdleIncomeService::OfferAbsence}, SETTLE_CHECK_SECONDS);
-        return;
-    }
-    OfferAbsence();
+    // The time away is known once a source has confirmed it, or the wait for one is over.
+    _timeService.WhenSettled({this, &IdleIncomeService::OfferAbsence});
 }
 
 void IdleIncomeService::OfferAbsence() {
-    if (!_timeService.IsSettled()) {
-        return;
-    }
-    _timerTask.StopLoopTimerTask({this, &IdleIncomeService::OfferAbsence});
     if (!_unFocusTime || Mode() != EGamplayType::Normal) {
         return;
     }

@@ -47,8 +47,6 @@ public:
     void StopIdleCoinProcess() override;
 
 private:
-    /// The normal restaurant waits for the online time to count an absence.
-    bool IsAwaitingClock() const;
     bool EarnsAnything() const;
     EGamplayType Mode() const;
     /// Both of these go by the current mode.

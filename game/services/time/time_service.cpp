@@ -6,26 +6,21 @@
 #include "game/data/common/utility.h"
 #include "game/data/config/game_settings.h"
 #include "game/data/models/time_data_model.h"
-#include "game/services/abstraction/i_app_service.h"
 #include "game/services/time/time_sources.h"
 
 namespace Pellory {
 namespace {
 
 constexpr int FETCHING_TIME_RETRY_COUNT = 5;
-constexpr float FETCHING_TIME_UPDATE_INTERVAL = 5.0f;
-constexpr float REMOTE_DATE_STEP_SECONDS = 0.5f;
-/// The longest that the game clock stands for an answer, so that a source that never answers cannot freeze it.
-constexpr float LONGEST_ANSWER_WAIT_SECONDS = 10.0f;
 /// No timer is set for this long. One that would run longer locks its chest or its hero away for good.
 constexpr TimeSpan LONGEST_TIMER = TimeSpan::FromDays(365);
 
 } // namespace
 
 TimeService::TimeService(Engine& engine, ITime& time, IStorage& storage, IEvent& event, ITaskRunner& taskRunner,
-                         IAppService& appService, IAuthenticationService& authenticationService, IBackend& backend,
-                         IHttpClient& http, const GameSettings& settings)
-    : _engine(engine), _time(time), _appService(appService) {
+                         IAuthenticationService& authenticationService, IBackend& backend, IHttpClient& http,
+                         const GameSettings& settings)
+    : _engine(engine), _time(time) {
     storage.LoadingModelAsync<TimeDataModel>(TimeDataModel::FILE_NAME, false, {this, &TimeService::OnModelLoaded});
     ListenToEvent<EEventType::OnApplicationStateChange>(event, {this, &TimeService::OnApplicationStateChange});
     // The backend's clock answers only a player who is logged in: at a start, it is asked as soon as one is.
@@ -47,7 +42,12 @@ TimeService::TimeService(Engine& engine, ITime& time, IStorage& storage, IEvent&
     for (const auto& source : _sources) {
         time.RegisterTimeUpdateApi(*source);
     }
-    taskRunner.StartCoroutineTask(PollRoutine());
+    time.OnSettled().Add({this, [this] {
+                              for (const Action<>& then : std::exchange(_whenSettled, {})) {
+                                  then();
+                              }
+                          }});
+    taskRunner.StartCoroutineTask(KeepRoutine());
 }
 
 bool TimeService::IsTimeValid() const {
@@ -68,6 +68,14 @@ DateTime TimeService::UtcNow() const {
 
 bool TimeService::IsSettled() const {
     return _time.IsSettled();
+}
+
+void TimeService::WhenSettled(Action<> then) {
+    if (IsSettled()) {
+        then();
+    } else {
+        _whenSettled.push_back(std::move(then));
+    }
 }
 
 DateTime TimeService::FestivalIdleCoin() const {
@@ -169,58 +177,21 @@ void TimeService::OnModelLoaded(TimeDataModel& model) {
 
 void TimeService::OnApplicationStateChange(bool isFocused) {
     if (isFocused) {
-        // The remote date stood still while the game did.
+        // The time away is confirmed by a source, if one answers soon.
         _time.ClearRemoteDate();
         // A poll that is due is brought forward; one that rests after failing stays so, or each return would ask.
         _time.UpdateBaseTime(false, FETCHING_TIME_RETRY_COUNT);
     }
 }
 
-Routine TimeService::PollRoutine() {
+Routine TimeService::KeepRoutine() {
     while (true) {
         co_await WaitForEndOfFrame();
-        const float deltaTime = _engine.Time().delta;
-        PollSources(deltaTime);
-        BoundTheWait(_engine.Time().unscaledDelta);
-        AdvanceRemoteDate(deltaTime);
-        ObservedNow();
-    }
-}
-
-void TimeService::PollSources(float deltaTime) {
-    _updateBuffer += deltaTime;
-    if (_updateBuffer > FETCHING_TIME_UPDATE_INTERVAL && _appService.IsInternetAvailable()) {
-        _updateBuffer = 0.0f;
-        _time.UpdateBaseTime(false, FETCHING_TIME_RETRY_COUNT);
-    }
-}
-
-void TimeService::BoundTheWait(float deltaTime) {
-    if (_time.IsSettled()) {
-        _waitedSeconds = 0.0f;
-        return;
-    }
-    _waitedSeconds += deltaTime;
-    // Out of the network's reach, or past the longest wait, the device's clock is all there is.
-    if (!_appService.IsInternetAvailable() || _waitedSeconds > LONGEST_ANSWER_WAIT_SECONDS) {
-        Log::Info("The game clock goes on with the device's after {:.1f} s without an answer", _waitedSeconds);
-        _time.StopAwaitingAnswer();
-    }
-}
-
-void TimeService::AdvanceRemoteDate(float deltaTime) {
-    const std::optional<DateTime> remoteNow = _time.RemoteDateTime();
-    if (!remoteNow) {
-        return;
-    }
-    _startTime += deltaTime;
-    if (_startTime > REMOTE_DATE_STEP_SECONDS) {
-        _time.OverrideMinDate(*remoteNow + TimeSpan::FromSeconds(std::exchange(_startTime, 0.0f)));
+        KeepLastSeen();
     }
 }
 
 DateTime TimeService::ObservedNow() {
-    _time.Observe();
     KeepLastSeen();
     return _time.BaseNow();
 }

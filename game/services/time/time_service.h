@@ -20,26 +20,26 @@ class Engine;
 
 namespace Pellory {
 
-class IAppService;
 class IAuthenticationService;
 class TimeDataModel;
 struct GameSettings;
 
-/// Saves the named timers of the framework's time base, and keeps its online time fresh.
+/// Saves the named timers of the framework's time base, and the pair of clocks that the next start measures from.
 class TimeService final : public ITimeService, public Trackable {
 public:
-    using Dependencies = Needs<Engine&, ITime&, IStorage&, IEvent&, ITaskRunner&, IAppService&, IAuthenticationService&,
-                               IBackend&, IHttpClient&, const GameSettings&>;
+    using Dependencies = Needs<Engine&, ITime&, IStorage&, IEvent&, ITaskRunner&, IAuthenticationService&, IBackend&,
+                               IHttpClient&, const GameSettings&>;
 
     TimeService(Engine& engine, ITime& time, IStorage& storage, IEvent& event, ITaskRunner& taskRunner,
-                IAppService& appService, IAuthenticationService& authenticationService, IBackend& backend,
-                IHttpClient& http, const GameSettings& settings);
+                IAuthenticationService& authenticationService, IBackend& backend, IHttpClient& http,
+                const GameSettings& settings);
 
     bool IsTimeValid() const override;
     bool HasRemoteTime() const override;
     DateTime DefaultIdleCoin() const override;
     DateTime UtcNow() const override;
     bool IsSettled() const override;
+    void WhenSettled(Action<> then) override;
     DateTime FestivalIdleCoin() const override;
     TimeSpan RemainTime(std::string_view key) override;
     TimeSpan RemainTimeUpTo(std::string_view key, TimeSpan longest) override;
@@ -55,11 +55,8 @@ public:
 private:
     void OnModelLoaded(TimeDataModel& model);
     void OnApplicationStateChange(bool isFocused);
-    Routine PollRoutine();
-    void PollSources(float deltaTime);
-    /// Ends a wait for an answer that cannot come, or that has taken too long.
-    void BoundTheWait(float deltaTime);
-    void AdvanceRemoteDate(float deltaTime);
+    /// Each frame, the pair of clocks into the save.
+    Routine KeepRoutine();
     /// The game clock, the pair of clocks recorded and kept.
     DateTime ObservedNow();
     /// The last pair of clocks into the save, so that the next start measures its time away from it.
@@ -70,15 +67,9 @@ private:
 
     Engine& _engine;
     ITime& _time;
-    IAppService& _appService;
     TimeDataModel* _dataModel = nullptr;
     std::vector<std::unique_ptr<IDateTimeApi>> _sources;
-    /// Seconds since the remote date was last advanced.
-    float _startTime = 0.0f;
-    /// Seconds since the sources were last asked.
-    float _updateBuffer = 0.0f;
-    /// Seconds that the game clock has stood for an answer.
-    float _waitedSeconds = 0.0f;
+    std::vector<Action<>> _whenSettled;
 };
 
 } // namespace Pellory

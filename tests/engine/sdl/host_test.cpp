@@ -76,8 +76,9 @@ TEST(WindowHost, ShowsTheShowcaseInARealWindow) {
 #endif
                                                   {"SDL_FRAMEBUFFER_ACCELERATION", "0"}});
     SystemClock clock;
+    SystemSteadyClock steadyClock;
     DiskFileSystem disk;
-    WindowHost host({clock, disk, {Testing::SourceDir() / "assets", Testing::SourceDir() / SHOWCASE}},
+    WindowHost host({clock, steadyClock, disk, {Testing::SourceDir() / "assets", Testing::SourceDir() / SHOWCASE}},
                     {.title = "Showcase", .icon = "foods/donut", .width = 800, .height = 320});
     Engine& engine = host.GetEngine();
     SceneObject& scene = engine.Instantiate("Showcase");

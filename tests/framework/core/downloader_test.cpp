@@ -76,7 +76,7 @@ protected:
         assets.Write("android/Android", R"({"bundles": ["wholepack"]})");
         assets.Write("android/wholepack.manifest", fmt::format("Version: 0\nCRC: {}\n", Crc32(bundle)));
         assets.Write("ResourceData.json", fmt::format(R"({{"_androidMainServerAddress": "{}"}})", url));
-        engine.emplace(EngineSetup{clock, disk, {assets.Path()}, data.Path()});
+        engine.emplace(EngineSetup{clock, steadyClock, disk, {assets.Path()}, data.Path()});
         downloader.emplace(http, *engine, 1);
         downloader->Initialization(url, false);
         downloader->RegisterForCallbacks(
@@ -153,6 +153,7 @@ protected:
     Testing::TempDir assets;
     Testing::TempDir data;
     SystemClock clock;
+    SystemSteadyClock steadyClock;
     DiskFileSystem disk;
     CurlHttpTransfer http;
     std::optional<Engine> engine;

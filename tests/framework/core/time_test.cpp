@@ -27,6 +27,21 @@ protected:
             Action<ETimeUpdateState>::Unowned([this](ETimeUpdateState state) { outcomes.push_back(state); }));
     }
 
+    /// Answers each request as it comes, through the attempts of a poll; false when none was waiting.
+    bool AnswerAll(bool isSuccess, DateTime utc) {
+        bool isAnswered = false;
+        for (bool isWaiting = true; isWaiting;) {
+            isWaiting = false;
+            for (Source& source : sources) {
+                if (source.answer) {
+                    std::exchange(source.answer, {})(isSuccess, utc);
+                    isAnswered = isWaiting = true;
+                }
+            }
+        }
+        return isAnswered;
+    }
+
     DateTime noon;
     TimeSystem* time = nullptr;
     std::array<Source, 3> sources;
@@ -60,14 +75,14 @@ TEST_F(TimeTest, ADeadlineSetByALaterClockIsNeverFurtherThanItsLength) {
     Clock().Set(noon - TimeSpan::FromHours(3));
     EXPECT_EQ(time->TimeOffset("boost"), length);
     EXPECT_EQ(time->TimeOffset("ended"), TimeSpan());
-    Clock().Advance(TimeSpan::FromMinutes(10));
+    Pass(TimeSpan::FromMinutes(10));
     EXPECT_EQ(time->TimeOffset("boost"), TimeSpan::FromMinutes(20)) << "it counts down from there";
 
     DefaultTimeData saved;
     const DateTime tomorrow = noon + TimeSpan::FromDays(1);
     FromJson(fmt::format(R"({{"_end": {}}})", tomorrow.Pack()), saved);
     time->MentionTime("old", std::make_shared<DefaultTimeData>(saved));
-    EXPECT_EQ(time->TimeOffset("old"), tomorrow - Clock().UtcNow()) << "a deadline of unknown length stays";
+    EXPECT_EQ(time->TimeOffset("old"), tomorrow - time->BaseNow()) << "a deadline of unknown length stays";
     EXPECT_EQ(ToJson(DefaultTimeData(noon, length)),
               fmt::format(R"({{"_end":{},"_length":{}}})", noon.Pack(), length.Ticks()));
 }
@@ -81,14 +96,14 @@ TEST_F(TimeTest, AClockSetBackKeepsTheTimeEachDeadlineHadLeft) {
     EXPECT_EQ(time->TimeOffset("boost"), length);
 
     const TimeSpan played = TimeSpan::FromSeconds(6 * 60 + 37);
-    Clock().Advance(played);
+    Pass(played);
     EXPECT_EQ(time->TimeOffset("boost"), length - played);
     for (const TimeSpan back : {TimeSpan::FromHours(3), TimeSpan::FromSeconds(1), TimeSpan::FromDays(30)}) {
         Clock().Advance(-back);
         EXPECT_EQ(time->TimeOffset("boost"), length - played) << back.TotalSeconds();
         EXPECT_EQ(time->TimeOffset("old"), TimeSpan::FromDays(1) - played) << back.TotalSeconds();
     }
-    Clock().Advance(TimeSpan::FromMinutes(1));
+    Pass(TimeSpan::FromMinutes(1));
     EXPECT_EQ(time->TimeOffset("boost"), length - played - TimeSpan::FromMinutes(1)) << "it counts down from there";
 
     // The base time stood on the remote date while the device ran an hour ahead: setting the device right moves
@@ -102,32 +117,62 @@ TEST_F(TimeTest, AClockSetBackKeepsTheTimeEachDeadlineHadLeft) {
     EXPECT_EQ(time->TimeOffset("boost"), left);
 }
 
-TEST_F(TimeTest, TheBaseTimeStandsFromRegainingFocusUntilASourceHasAnsweredOrAllHaveFailed) {
+TEST_F(TimeTest, WhileRunningTheBaseTimeGoesByRealTimeWhateverTheDeviceClockSays) {
     time->UpdateBaseTime(false, 1);
     sources[0].answer(true, noon);
-    time->Observe();
+    // The game runs at two frames a second, with the polls failing: a frame counts a stall as a third of a second,
+    // the base time does not.
+    GetEngine().SetNetworkReachable(false);
+    for (int frame = 0; frame < 120; ++frame) {
+        Host().SteadyClock().Advance(0.5);
+        Clock().Advance(TimeSpan::FromSeconds(0.5));
+        GetEngine().RunFrame(0.5f, false);
+    }
+    GetEngine().SetNetworkReachable(true);
+    EXPECT_EQ(time->BaseNow(), noon + TimeSpan::FromMinutes(1));
+
+    int settledCount = 0;
+    time->OnSettled().Add(Action<>::Unowned([&] { ++settledCount; }));
     for (const bool isAnswered : {true, false}) {
         SCOPED_TRACE(isAnswered);
         const DateTime before = time->BaseNow();
         time->ClearRemoteDate();
         time->UpdateBaseTime(true, 1);
         Clock().Advance(TimeSpan::FromDays(1));
-        time->Observe();
         EXPECT_FALSE(time->IsSettled());
-        EXPECT_EQ(time->BaseNow(), before) << "a clock set forward while away is not yet time spent";
-        sources[outcomes.size() % sources.size()].answer(isAnswered, before + TimeSpan::FromMinutes(5));
+        EXPECT_EQ(time->BaseNow(), before) << "a clock set forward is no time spent";
+        Pass(TimeSpan::FromSeconds(2));
+        ASSERT_TRUE(AnswerAll(isAnswered, before + TimeSpan::FromMinutes(5)));
         EXPECT_TRUE(time->IsSettled());
-        EXPECT_EQ(time->BaseNow(), before + (isAnswered ? TimeSpan::FromMinutes(5) : TimeSpan::FromDays(1)));
+        EXPECT_EQ(time->BaseNow(), isAnswered ? before + TimeSpan::FromMinutes(5) : before + TimeSpan::FromSeconds(2));
     }
+    EXPECT_EQ(settledCount, 2);
+}
 
-    // A pair kept from an earlier run, its device clock ahead of now: the clock was set back, which is no time spent.
-    time->ClearRemoteDate();
-    GetEngine().SetNetworkReachable(false);
+TEST_F(TimeTest, AtAStartTheBaseTimeStandsUntilItsWordIsSettledAndThenTakesTheDevicesForTheTimeClosed) {
+    const DateTime lastBase = noon - TimeSpan::FromHours(2);
+    const DateTime lastDevice = noon - TimeSpan::FromHours(3);
+    time->RestoreLastSeen(lastDevice, lastBase);
+    EXPECT_FALSE(time->IsSettled());
+    EXPECT_FALSE(time->LastSeen()) << "the earlier run's pair still tells the next start more";
+    time->AddNewTime(
+        "chest", std::make_shared<DefaultTimeData>(lastBase + TimeSpan::FromMinutes(10), TimeSpan::FromMinutes(10)));
+    Pass(TimeSpan::FromSeconds(3));
+    EXPECT_EQ(time->BaseNow(), lastBase);
+
     time->UpdateBaseTime(true, 1);
+    ASSERT_TRUE(AnswerAll(false, {}));
+    EXPECT_TRUE(time->IsSettled());
+    EXPECT_EQ(time->BaseNow(), lastBase + (Clock().UtcNow() - lastDevice));
+    EXPECT_EQ(time->LastSeen(), std::pair(Clock().UtcNow(), time->BaseNow()));
+    EXPECT_EQ(time->TimeOffset("chest"), TimeSpan::FromMinutes(10)) << "a deadline set meanwhile keeps its length";
+
+    // Offline, the device's word stands at once; a device clock set back while closed is no time spent.
+    GetEngine().SetNetworkReachable(false);
     time->RestoreLastSeen(Clock().UtcNow() + TimeSpan::FromDays(365), noon);
+    EXPECT_TRUE(time->IsSettled());
     EXPECT_EQ(time->BaseNow(), noon);
-    time->Observe();
-    Clock().Advance(TimeSpan::FromSeconds(3));
+    Pass(TimeSpan::FromSeconds(3));
     EXPECT_EQ(time->BaseNow(), noon + TimeSpan::FromSeconds(3));
 }
 
@@ -150,39 +195,35 @@ TEST_F(TimeTest, SourcesAreAskedInRotationUntilTheAttemptsRunOut) {
     }
 }
 
-TEST_F(TimeTest, ARequestThatNeverAnswersIsTakenAsLostAndItsLateAnswerIsDropped) {
-    time->UpdateBaseTime(false, 1);
-    Step(5);
-    time->UpdateBaseTime(false, 1);
-    EXPECT_EQ(sources[1].requestCount, 0) << "the answer may still come";
-    Step(6);
-    time->UpdateBaseTime(false, 1);
-    EXPECT_EQ(sources[1].requestCount, 0) << "a lost request is a failed poll, and the next waits for its pause";
-    Step(5);
-    time->UpdateBaseTime(false, 1);
-    ASSERT_EQ(sources[1].requestCount, 1);
-    sources[1].answer(true, noon);
-    const std::optional<DateTime> learnt = time->RemoteDateTime();
-    ASSERT_TRUE(learnt);
+TEST_F(TimeTest, ARequestUnansweredForItsBoundIsTakenAsLostItsWaitEndsAndItsLateAnswerIsDropped) {
+    time->ClearRemoteDate();
+    time->UpdateBaseTime(true, 1);
+    Step(TimeSystem::LONGEST_ANSWER_SECONDS - 1);
+    EXPECT_FALSE(time->IsSettled()) << "the answer may still come";
+    Step(1.1);
+    EXPECT_TRUE(time->IsSettled()) << "the wait ends with the request";
+    sources[0].answer(true, noon + TimeSpan::FromDays(1));
+    EXPECT_FALSE(time->RemoteDateTime());
 
-    sources[0].answer(true, noon + TimeSpan::FromHours(1));
-    EXPECT_EQ(time->RemoteDateTime(), learnt);
-    time->UpdateBaseTime(false, 1);
-    EXPECT_EQ(sources[2].requestCount, 1) << "the rotation goes on";
-    EXPECT_EQ(sources[0].requestCount, 1);
-    EXPECT_EQ(outcomes, std::vector{ETimeUpdateState::Success});
+    // An answer later than the bound is dropped also when it comes before any frame has noticed.
+    Step(TimeSystem::POLL_INTERVAL_SECONDS);
+    ASSERT_EQ(sources[1].requestCount, 1) << "a lost request is a failed poll, and the next waits for its pause";
+    time->ClearRemoteDate();
+    Host().SteadyClock().Advance(TimeSystem::LONGEST_ANSWER_SECONDS + 0.5);
+    sources[1].answer(true, noon + TimeSpan::FromDays(1));
+    EXPECT_TRUE(time->IsSettled());
+    EXPECT_FALSE(time->RemoteDateTime());
+    EXPECT_EQ(outcomes, (std::vector{ETimeUpdateState::Failed, ETimeUpdateState::Failed}));
+
+    // The polls go on, in rotation.
+    Step(2 * TimeSystem::POLL_INTERVAL_SECONDS + 1);
+    ASSERT_EQ(sources[2].requestCount, 1);
+    sources[2].answer(true, noon);
+    EXPECT_TRUE(time->RemoteDateTime());
 }
 
 TEST_F(TimeTest, AfterAPollWhoseEverySourceFailedPollsRestForAPauseThatDoublesButTheClockDoesNotStand) {
-    const auto answer = [this](bool isSuccess) {
-        for (Source& source : sources) {
-            if (source.answer) {
-                std::exchange(source.answer, {})(isSuccess, noon);
-                return true;
-            }
-        }
-        return false;
-    };
+    const auto answer = [this](bool isSuccess) { return AnswerAll(isSuccess, noon); };
     // Regains focus each second until a source is asked, which fails; the seconds waited.
     const auto failedPollAfter = [&](double longest) {
         for (double waited = 0; waited <= longest; waited += 1) {
@@ -196,7 +237,6 @@ TEST_F(TimeTest, AfterAPollWhoseEverySourceFailedPollsRestForAPauseThatDoublesBu
         }
         return -1.0;
     };
-    time->Observe();
     time->UpdateBaseTime(false, 1);
     answer(false);
     EXPECT_NEAR(failedPollAfter(60), 5, 1);

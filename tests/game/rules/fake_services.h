@@ -47,6 +47,20 @@ public:
     DateTime DefaultIdleCoin() const override { return normalStamp; }
     DateTime UtcNow() const override { return clock->UtcNow(); }
     bool IsSettled() const override { return settled; }
+    void WhenSettled(Action<> then) override {
+        if (settled) {
+            then();
+        } else {
+            _whenSettled.push_back(std::move(then));
+        }
+    }
+    /// As the clock's wait ends.
+    void Settle() {
+        settled = true;
+        for (const Action<>& then : std::exchange(_whenSettled, {})) {
+            then();
+        }
+    }
     DateTime FestivalIdleCoin() const override { return festivalStamp; }
     TimeSpan RemainTime(std::string_view key) override { return HasKey(key) ? _left.find(key)->second : TimeSpan(); }
     TimeSpan RemainTimeUpTo(std::string_view key, TimeSpan longest) override {
@@ -68,6 +82,7 @@ public:
 
 private:
     std::map<std::string, TimeSpan, std::less<>> _left;
+    std::vector<Action<>> _whenSettled;
 };
 
 class NoAds final : public IAdvertiseService, public IEconomyService {

@@ -128,8 +128,7 @@ TEST_F(IdleIncomeTest, TheTimeAwayIsTheGameClocksOnceItHasTheServersAnswer) {
     time.settled = false;
     away(TimeSpan::FromHours(1), TimeSpan::FromHours(1));
     EXPECT_EQ(screens.idleScreen, nullptr) << "the offer waits for the server's answer";
-    time.settled = true;
-    Step(0.5);
+    time.Settle();
     EXPECT_NEAR(Offer(), 3600, 1);
     time.clock = &Clock();
 }
@@ -149,6 +148,10 @@ TEST_F(IdleIncomeTest, ComingBackOffersNothingBetweenLevelsAndLeavesAFestivalToI
     EXPECT_EQ(screens.idleScreen, nullptr);
 
     EnterFestival();
+    time.settled = false;
+    Background(TimeSpan::FromMinutes(1));
+    EXPECT_FALSE(Idle().HasFocusIdleCoin()) << "a short pause has nothing to wait for, whatever the clock's word";
+    time.Settle();
     const DateTime left = Clock().UtcNow();
     Background(TimeSpan::FromHours(1));
     EXPECT_EQ(screens.idleScreen, nullptr);

@@ -20,7 +20,12 @@ constexpr double LOADING_SECONDS = 6.0;
 Bench::Bench(const std::filesystem::path& dataFolder, DateTime now)
     : _dataFolder(dataFolder),
       _clock(now),
-      _host({.clock = _clock, .files = _disk, .assetFolders = {FindAssetFolder()}, .dataFolder = dataFolder, .seed = 1},
+      _host({.clock = _clock,
+             .steadyClock = _steadyClock,
+             .files = _disk,
+             .assetFolders = {FindAssetFolder()},
+             .dataFolder = dataFolder,
+             .seed = 1},
             {.title = "Pellory",
              .icon = "foods/donut",
              .width = BareWindow::WIDTH,
@@ -30,6 +35,7 @@ Bench::Bench(const std::filesystem::path& dataFolder, DateTime now)
 
 void Bench::StepFrame(bool draw) {
     _clock.Advance(TimeSpan::FromSeconds(FRAME_SECONDS));
+    _steadyClock.Advance(FRAME_SECONDS);
     if (draw) {
         _host.PumpEvents();
         _host.RunFrame(FRAME_SECONDS);

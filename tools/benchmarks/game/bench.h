@@ -49,6 +49,7 @@ private:
 
     DataFolder _dataFolder;
     VirtualClock _clock;
+    VirtualSteadyClock _steadyClock;
     CountingDisk _disk;
     WindowHost _host;
     Application _game;

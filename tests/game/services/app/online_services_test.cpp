@@ -124,7 +124,7 @@ TEST_F(OnlineServicesTest, ADeadlinePulledInByAnEarlierClockStaysPulledInAcrossA
 
 TEST_F(OnlineServicesTest, AClockSetBackDuringPlayKeepsWhatWasLeftAcrossARestart) {
     EXPECT_TRUE(Get<ITimeService>().StartTime("boost", TimeSpan::FromMinutes(10)));
-    Clock().Advance(TimeSpan::FromSeconds(6 * 60 + 37));
+    Pass(TimeSpan::FromSeconds(6 * 60 + 37));
     EXPECT_EQ(Get<ITimeService>().RemainTime("boost"), TimeSpan::FromSeconds(3 * 60 + 23));
     Clock().Advance(-TimeSpan::FromHours(3));
     EXPECT_EQ(Get<ITimeService>().RemainTime("boost"), TimeSpan::FromSeconds(3 * 60 + 23));
@@ -135,7 +135,7 @@ TEST_F(OnlineServicesTest, AClockSetBackDuringPlayKeepsWhatWasLeftAcrossARestart
 TEST_F(OnlineServicesTest, AClockSetBackWhileTheGameIsClosedKeepsWhatWasLeftAtTheLastStamp) {
     EXPECT_TRUE(Get<ITimeService>().StartTime("boost", TimeSpan::FromMinutes(10)));
     EXPECT_TRUE(Get<ITimeService>().StartTime("chest", TimeSpan::FromHours(3)));
-    Clock().Advance(TimeSpan::FromSeconds(6 * 60 + 37));
+    Pass(TimeSpan::FromSeconds(6 * 60 + 37));
     Get<ITimeService>().UpdateIdelCoin(Clock().UtcNow());
     Restart(-TimeSpan::FromHours(3));
     const auto secondsLeft = [this](const char* key) {
@@ -221,13 +221,14 @@ TEST_F(OnlineServicesTest, AClockSetBackThenForwardCountsOnlyTheTimePlayedWhileT
     SetDeviceClock(TimeSpan::FromDays(1));
     EXPECT_EQ(MinutesLeft("offer"), 48 * 60 - 2);
 
-    // Without a server only the device can tell: a clock set back is no time spent, one set forward is.
+    // Without a server the game still knows how much time passed while it ran: the device clock set either way is no
+    // time spent.
     GetEngine().SetNetworkReachable(false);
     SetDeviceClock(-TimeSpan::FromDays(1));
     Step(120);
     EXPECT_EQ(MinutesLeft("offer"), 48 * 60 - 4);
     SetDeviceClock(TimeSpan::FromHours(1));
-    EXPECT_EQ(MinutesLeft("offer"), 47 * 60 - 4);
+    EXPECT_EQ(MinutesLeft("offer"), 48 * 60 - 4);
 }
 
 TEST_F(OnlineServicesTest, ATimerOfAKnownLengthIsPulledInToItAndSavedSo) {
