@@ -125,8 +125,8 @@ private:
     std::vector<std::string> Pending() const;
     /// False when the file could not be written.
     bool Write(const std::string& name);
-    /// Writes the set's list before a pass when the disk has none that holds, so that what the pass writes and a lost
-    /// journal cannot vouch for is known as no part of any save.
+    /// Writes the set's list before a pass when the disk has none that holds, an empty one for a new game, so that what
+    /// the pass writes and a lost journal cannot vouch for is known as no part of any save.
     bool WriteListFirst();
 
     IFileSystem& _disk;
