@@ -28,13 +28,13 @@ StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageCon
       _files(engine.Files()),
       _fileRoot(storageConfig.StorageDataPath() / fmt::format("{}_Storage", storageConfig.PersistStorageName())),
       _saves(_files, _fileRoot, [this](const std::string& text) { Report(text); }),
-      _isKeyNew(!storageConfig.KeyFile().empty() && !_files.Exists(storageConfig.KeyFile())) {
+      _key(storageConfig.SaveKey()) {
     _files.CreateFolders(_fileRoot);
     _saves.Read([this](const std::string& name, std::string_view bytes, const std::string* copy) {
         return IsReadable(name, bytes, copy);
     });
     // Before anything changes in the folder, so that the right key finds it as it was.
-    if (!_isKeyNew) {
+    if (!IsKeyNew()) {
         RefuseAWrongKey();
     }
     // A few hundred bytes: reading them now means that no value can be asked for too early.
@@ -44,7 +44,7 @@ StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageCon
 bool StorageSystem::IsReadable(const std::string& name, std::string_view bytes, const std::string* copy) {
     if (name != DATABASE_FILE_NAME) {
         // A new key can read none of the encrypted files, and only their models can tell them from damaged ones.
-        return (_isKeyNew && LooksEncrypted(name, bytes)) ||
+        return (IsKeyNew() && LooksEncrypted(name, bytes)) ||
                _fileHandler.IsReadable(bytes, _storageConfig.Key(), _storageConfig.IV());
     }
     // Files without a checksum are older or edited by hand, unless their copy, written later, has one.
@@ -72,13 +72,14 @@ void StorageSystem::RefuseAWrongKey() const {
 }
 
 std::string StorageSystem::WrongKeyText(std::size_t unreadable, std::size_t count) const {
-    const std::filesystem::path keyFile = _storageConfig.KeyFile();
-    const std::string which = unreadable == count ? fmt::format("None of the {} encrypted saves", count)
-                                                  : fmt::format("{} of the {} encrypted saves", unreadable, count);
+    const std::string which = unreadable < count ? fmt::format("{} of the {} encrypted saves", unreadable, count)
+                              : count == 1       ? std::string("The encrypted save")
+                                                 : fmt::format("The {} encrypted saves", count);
     return fmt::format(
-        "{} in {} can be read, nor their copies: {} is not the one they were written with. Restore it, "
-        "or delete it to start anew what they hold; nothing was changed",
-        which, _fileRoot.string(), keyFile.empty() ? "the key" : keyFile.string());
+        "{} in {} cannot be read, nor {}: {} is not the one they were written with. Restore it, or delete it to "
+        "start anew what they hold; nothing was changed",
+        which, _fileRoot.string(), unreadable == 1 ? "its copy" : "their copies",
+        _key ? _key->File().string() : "the key");
 }
 
 Task<> StorageSystem::WaitForLoading() {
@@ -96,13 +97,13 @@ void StorageSystem::EndStart() {
     // A wrong key garbles the first block of every encrypted file, which may fall in a value of one and a name of
     // another; two of them lost with their copies at once is the key, not the disk.
     const bool isKeyLost = !_unreadable.empty() && (_unreadable.size() == _encrypted.size() || _unreadable.size() >= 2);
-    if (_isKeyNew) {
+    if (IsKeyNew()) {
         if (!_unreadable.empty()) {
             for (const std::string& name : _unreadable) {
                 _saves.Forsake(name);
             }
             _saves.Note(fmt::format("{} was missing, so {}, which no other key can read, start from the default",
-                                    _storageConfig.KeyFile().string(), fmt::join(_unreadable, ", ")));
+                                    _key->File().string(), fmt::join(_unreadable, ", ")));
         }
     } else if (isKeyLost && (_isUnreadableVouched || _unreadable.size() >= 2)) {
         // What each model found alone: all of them at once is the key.
@@ -111,13 +112,6 @@ void StorageSystem::EndStart() {
     }
     _saves.Settle();
     _isStarting = false;
-    if (_isKeyNew) {
-        try {
-            _files.Replace(_storageConfig.KeyFile(), _storageConfig.KeyFileText());
-        } catch (const std::exception& error) {
-            Log::Error("{}", error.what());
-        }
-    }
 }
 
 void StorageSystem::LoadModel(std::string_view dataName, bool isEncrypt, ModelFactory create,
@@ -223,7 +217,7 @@ bool StorageSystem::BeginPass() {
             return false;
         }
     }
-    TakeSnapshot();
+    TakeSnapshot(KeepKey());
     SaveJournal::Files changes;
     for (const auto& [name, pending] : _pass) {
         changes.emplace(name, pending.bytes);
@@ -260,13 +254,31 @@ void StorageSystem::OnWritten(const std::string& name) {
     _pass.erase(pending);
 }
 
-void StorageSystem::TakeSnapshot() {
+bool StorageSystem::KeepKey() {
+    if (!_key) {
+        return true;
+    }
+    try {
+        _key->Keep(_files);
+        _isKeyReported = false;
+        return true;
+    } catch (const std::exception& error) {
+        // Once until it is written, as a failed file of the set is.
+        if (!std::exchange(_isKeyReported, true)) {
+            Report(error.what());
+        }
+        return false;
+    }
+}
+
+void StorageSystem::TakeSnapshot(bool isKeyKept) {
     if (_isDataChange || _saves.MustWrite(std::string(DATABASE_FILE_NAME))) {
         _pass[std::string(DATABASE_FILE_NAME)] = {_databaseTable.ToText(), 0};
         _isDataChange = false;
     }
     for (const std::unique_ptr<IStorageItem>& model : _filesList) {
-        if (!model->IsChanged() && !_saves.MustWrite(std::string(model->ModelName()))) {
+        if ((!model->IsChanged() && !_saves.MustWrite(std::string(model->ModelName()))) ||
+            (model->IsEncrypt() && !isKeyKept)) {
             continue;
         }
         const auto [entry, isNew] = _pass.try_emplace(std::string(model->ModelName()));

@@ -26,8 +26,8 @@ namespace Orvane::inline StorageDomain {
 /// once when forced. The folder is one set, which SaveFolder owns: this hands it bytes and takes bytes, and wherever a
 /// run is cut off, the next one finds the last save or the one before it, whole. A file that cannot be loaded is never
 /// overwritten, but set aside as "<name>.damaged". When every encrypted model fails to read, the key is wrong rather
-/// than the files, and the start is refused without changing anything; a key file that is missing is new, and the
-/// encrypted saves that it cannot read are set aside.
+/// than the files, and the start is refused without changing anything; a key that is new cannot read the encrypted
+/// saves, which are set aside. The key is written with the first pass, before any encrypted file.
 class StorageSystem final : public IStorage, public IStorageOperation, public Trackable {
 public:
     static constexpr std::string_view DATABASE_FILE_NAME = "DatabaseFile.bin";
@@ -65,8 +65,13 @@ private:
     /// Throws when the key is wrong, having changed nothing.
     void EndStart();
     void ReadDatabaseFiles();
-    /// Encodes, once for the whole pass, what has changed and is not waiting yet.
-    void TakeSnapshot();
+    /// No save can have been written with the key.
+    bool IsKeyNew() const { return _key && _key->IsNew(); }
+    /// Whether the key is on the disk, writing it if not: no encrypted file is written before.
+    bool KeepKey();
+    /// Encodes, once for the whole pass, what has changed and is not waiting yet; the encrypted models only when their
+    /// key is on the disk.
+    void TakeSnapshot(bool isKeyKept);
     /// Commits what has changed, or joins a pass that is still open. False when there is nothing to write, or when the
     /// disk refuses the journal.
     bool BeginPass();
@@ -80,8 +85,8 @@ private:
     IFileSystem& _files;
     const std::filesystem::path _fileRoot;
     SaveFolder _saves;
-    /// The key file was missing: no saves can have been written with this key.
-    const bool _isKeyNew;
+    /// None when the IV is kept nowhere.
+    ISaveKey* const _key;
     /// The encrypted models that the start loaded from a file, and those that no version of could be read.
     std::set<std::string> _encrypted;
     std::set<std::string> _unreadable;
@@ -101,6 +106,8 @@ private:
     float _timeTmp = 0.0f;
     bool _isStopped = false;
     bool _isStarting = true;
+    /// The key could not be written, and that was said.
+    bool _isKeyReported = false;
     Signal<std::string_view> _logErrorListener;
 };
 
