@@ -33,10 +33,6 @@ StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageCon
     _saves.Read([this](const std::string& name, std::string_view bytes, const std::string* copy) {
         return IsReadable(name, bytes, copy);
     });
-    // Before anything changes in the folder, so that the right key finds it as it was.
-    if (!IsKeyNew()) {
-        RefuseAWrongKey();
-    }
     // A few hundred bytes: reading them now means that no value can be asked for too early.
     ReadDatabaseFiles();
 }
@@ -51,24 +47,6 @@ bool StorageSystem::IsReadable(const std::string& name, std::string_view bytes, 
     const bool isCut = copy && !copy->empty() && StorageDatabase::HasChecksum(*copy) &&
                        (bytes.empty() || !StorageDatabase::HasChecksum(bytes));
     return !isCut && StorageDatabase::Parse(bytes).has_value();
-}
-
-void StorageSystem::RefuseAWrongKey() const {
-    std::set<std::string> encrypted;
-    bool isVouched = false;
-    bool isAnyReadable = false;
-    _saves.VisitVersions([&](const std::string& name, std::string_view bytes, bool isListed) {
-        if (!LooksEncrypted(name, bytes) || isAnyReadable) {
-            return;
-        }
-        encrypted.insert(name);
-        isVouched |= isListed;
-        isAnyReadable = _fileHandler.IsReadable(bytes, _storageConfig.Key(), _storageConfig.IV());
-    });
-    // Files that the list vouches for are as they were written; without a list, one damaged file is no wrong key.
-    if (!encrypted.empty() && !isAnyReadable && (isVouched || encrypted.size() >= 2)) {
-        throw std::runtime_error(WrongKeyText(encrypted.size(), encrypted.size()));
-    }
 }
 
 std::string StorageSystem::WrongKeyText(std::size_t unreadable, std::size_t count) const {
@@ -94,9 +72,6 @@ Task<> StorageSystem::WaitForLoading() {
 }
 
 void StorageSystem::EndStart() {
-    // A wrong key garbles the first block of every encrypted file, which may fall in a value of one and a name of
-    // another; two of them lost with their copies at once is the key, not the disk.
-    const bool isKeyLost = !_unreadable.empty() && (_unreadable.size() == _encrypted.size() || _unreadable.size() >= 2);
     if (IsKeyNew()) {
         if (!_unreadable.empty()) {
             for (const std::string& name : _unreadable) {
@@ -105,13 +80,41 @@ void StorageSystem::EndStart() {
             _saves.Note(fmt::format("{} was missing, so {}, which no other key can read, start from the default",
                                     _key->File().string(), fmt::join(_unreadable, ", ")));
         }
-    } else if (isKeyLost && (_isUnreadableVouched || _unreadable.size() >= 2)) {
-        // What each model found alone: all of them at once is the key.
-        StopSaving();
-        throw std::runtime_error(WrongKeyText(_unreadable.size(), _encrypted.size()));
+    } else {
+        RefuseAWrongKey();
     }
     _saves.Settle();
     _isStarting = false;
+}
+
+void StorageSystem::RefuseAWrongKey() {
+    std::set<std::string> encrypted = _encrypted;
+    std::set<std::string> unreadable = _unreadable;
+    bool isVouched = _isUnreadableVouched;
+    // An encrypted file that no model tried, such as one that the folder found lost already, by what the key decrypts.
+    std::set<std::string> decrypted;
+    _saves.VisitVersions([&](const std::string& name, std::string_view bytes, bool isListed) {
+        if (_encrypted.contains(name) || !LooksEncrypted(name, bytes)) {
+            return;
+        }
+        encrypted.insert(name);
+        isVouched |= isListed;
+        if (_fileHandler.IsReadable(bytes, _storageConfig.Key(), _storageConfig.IV())) {
+            decrypted.insert(name);
+        }
+    });
+    for (const std::string& name : encrypted) {
+        if (!_encrypted.contains(name) && !decrypted.contains(name)) {
+            unreadable.insert(name);
+        }
+    }
+    // A wrong key garbles the first block of every encrypted file, which may fall in a value of one and a name of
+    // another: two of them lost with their copies at once is the key, not the disk, and so is the only one, when the
+    // list vouches that it is as it was written.
+    if (unreadable.size() >= 2 || (!unreadable.empty() && unreadable.size() == encrypted.size() && isVouched)) {
+        StopSaving();
+        throw std::runtime_error(WrongKeyText(unreadable.size(), encrypted.size()));
+    }
 }
 
 void StorageSystem::LoadModel(std::string_view dataName, bool isEncrypt, ModelFactory create,

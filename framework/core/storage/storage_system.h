@@ -58,12 +58,12 @@ private:
     Task<> HandleNewLoading(std::string dataName, bool isEncrypt, ModelFactory create);
     /// Whether bytes that no list vouches for can be loaded.
     bool IsReadable(const std::string& name, std::string_view bytes, const std::string* copy);
-    /// Throws when the encrypted files cannot even be decrypted with this key.
-    void RefuseAWrongKey() const;
     std::string WrongKeyText(std::size_t unreadable, std::size_t count) const;
-    /// Once the models of the start are loaded: the key check, what a new key cannot read, and the folder settled.
+    /// Once the models of the start are loaded: what a new key cannot read, or the key check, and the folder settled.
     /// Throws when the key is wrong, having changed nothing.
     void EndStart();
+    /// The one rule for a wrong key, on what the models and the folder found. Throws, having changed nothing.
+    void RefuseAWrongKey();
     void ReadDatabaseFiles();
     /// No save can have been written with the key.
     bool IsKeyNew() const { return _key && _key->IsNew(); }

@@ -8,6 +8,7 @@
 #include "framework/core/storage/hashed_record.h"
 #include "framework/core/storage/int_data.h"
 #include "framework/core/storage/save_journal.h"
+#include "framework/core/storage/storage_database.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/framework_fixture.h"
 
@@ -960,6 +961,41 @@ TEST_F(StorageTest, AFileThatAPassWroteFirstIsNoPartOfTheSaveOnceItsJournalIsLos
             EXPECT_EQ(Load("Cards.bin").coins, isSaved ? 3 : 0) << clue;
         }
     }
+}
+
+TEST_F(StorageTest, AJournalThatTheListHasOvertakenIsDoneAlready) {
+    Change(1);
+    Operation().ForceSave();
+    Change(2);
+    Operation().ForceSave();
+    const std::string listOfTwo = Read("SaveList.bin");
+    Change(3);
+    Operation().ForceSave();
+    Stop();
+    // As a journal whose removal a power loss undid, though the folder was synced after it.
+    Write("Journal.bin", SaveJournal{.list = SaveList::Decode(listOfTwo).value()}.Encode());
+    Start();
+    EXPECT_EQ(Look(), Whole(3));
+}
+
+TEST_F(StorageTest, SingleValuesThatNoVersionLoadsAreWrittenAnewByTheNextPass) {
+    for (int save = 1; save <= 2; ++save) {
+        Change(save);
+        Operation().ForceSave();
+    }
+    Stop();
+    // As the list vouches for them, so that only loading them finds that they hold no values.
+    SaveList list = SaveList::Decode(Read("SaveList.bin")).value();
+    const std::string odd = "no values";
+    Write("DatabaseFile.bin", odd);
+    Write("DatabaseFile.bin.previous", odd + "!");
+    list.files["DatabaseFile.bin"] = {Digest(odd), Digest(odd + "!")};
+    Write("SaveList.bin", list.Encode());
+    Start();
+    // A model changes, and no value.
+    Load("Plain.bin").Set(5);
+    Operation().ForceSave();
+    EXPECT_TRUE(StorageDatabase::Parse(Read("DatabaseFile.bin")).has_value());
 }
 
 TEST_F(StorageTest, AFolderPutBackOneSaveByHandIsTakenAsItIs) {
