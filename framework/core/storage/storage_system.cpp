@@ -220,21 +220,24 @@ bool StorageSystem::BeginPass() {
             return false;
         }
     }
-    TakeSnapshot(KeepKey());
-    SaveJournal::Files changes;
-    for (const auto& [name, pending] : _pass) {
-        changes.emplace(name, pending.bytes);
-    }
+    const Snapshot snapshot = TakeSnapshot(KeepKey());
     std::vector<std::string> order{std::string(DATABASE_FILE_NAME)};
     for (const std::unique_ptr<IStorageItem>& model : _filesList) {
         order.emplace_back(model->ModelName());
     }
-    const bool hasWork = _saves.HasWork(changes);
-    if (hasWork && !_saves.Begin(changes, order)) {
+    const bool hasWork = _saves.HasWork(snapshot.changes);
+    // A pass that the disk refused holds nothing: the next one takes the models as they are then.
+    if (hasWork && !_saves.Begin(snapshot.changes, order)) {
         return false;
     }
+    if (snapshot.changes.contains(DATABASE_FILE_NAME)) {
+        _isDataChange = false;
+    }
+    for (const auto& [name, changeCount] : snapshot.changeCounts) {
+        _handed[name] = changeCount;
+    }
     // What the disk holds already needs no write.
-    for (auto entry = _pass.begin(); entry != _pass.end();) {
+    for (auto entry = _handed.begin(); entry != _handed.end();) {
         const std::string name = (entry++)->first;
         if (!hasWork || !_saves.IsQueued(name)) {
             OnWritten(name);
@@ -244,17 +247,17 @@ bool StorageSystem::BeginPass() {
 }
 
 void StorageSystem::OnWritten(const std::string& name) {
-    const auto pending = _pass.find(name);
-    if (pending == _pass.end()) {
+    const auto handed = _handed.find(name);
+    if (handed == _handed.end()) {
         return;
     }
     for (const std::unique_ptr<IStorageItem>& model : _filesList) {
         // A change made after the pass began is for the next one.
-        if (model->ModelName() == name && model->ChangeCount() == pending->second.changeCount) {
+        if (model->ModelName() == name && model->ChangeCount() == handed->second) {
             model->SetAsSaved();
         }
     }
-    _pass.erase(pending);
+    _handed.erase(handed);
 }
 
 bool StorageSystem::KeepKey() {
@@ -274,23 +277,25 @@ bool StorageSystem::KeepKey() {
     }
 }
 
-void StorageSystem::TakeSnapshot(bool isKeyKept) {
-    if (_isDataChange || _saves.MustWrite(std::string(DATABASE_FILE_NAME))) {
-        _pass[std::string(DATABASE_FILE_NAME)] = {_databaseTable.ToText(), 0};
-        _isDataChange = false;
+StorageSystem::Snapshot StorageSystem::TakeSnapshot(bool isKeyKept) const {
+    Snapshot snapshot;
+    const std::string database(DATABASE_FILE_NAME);
+    if (_isDataChange || _saves.MustWrite(database)) {
+        snapshot.changes[database] = _databaseTable.ToText();
+        snapshot.changeCounts[database] = 0;
     }
     for (const std::unique_ptr<IStorageItem>& model : _filesList) {
-        if ((!model->IsChanged() && !_saves.MustWrite(std::string(model->ModelName()))) ||
-            (model->IsEncrypt() && !isKeyKept)) {
+        const std::string name(model->ModelName());
+        const auto handed = _handed.find(name);
+        // One that the open pass holds already is encoded again only when it has changed since.
+        if ((!model->IsChanged() && !_saves.MustWrite(name)) || (model->IsEncrypt() && !isKeyKept) ||
+            (handed != _handed.end() && handed->second == model->ChangeCount())) {
             continue;
         }
-        const auto [entry, isNew] = _pass.try_emplace(std::string(model->ModelName()));
-        // One that is still waiting from an earlier pass is encoded again only when it has changed since.
-        if (isNew || entry->second.changeCount != model->ChangeCount()) {
-            entry->second = {_fileHandler.Encode(*model, _storageConfig.Key(), _storageConfig.IV()),
-                             model->ChangeCount()};
-        }
+        snapshot.changes[name] = _fileHandler.Encode(*model, _storageConfig.Key(), _storageConfig.IV());
+        snapshot.changeCounts[name] = model->ChangeCount();
     }
+    return snapshot;
 }
 
 void StorageSystem::ReadDatabaseFiles() {

@@ -69,9 +69,14 @@ private:
     bool IsKeyNew() const { return _key && _key->IsNew(); }
     /// Whether the key is on the disk, writing it if not: no encrypted file is written before.
     bool KeepKey();
-    /// Encodes, once for the whole pass, what has changed and is not waiting yet; the encrypted models only when their
-    /// key is on the disk.
-    void TakeSnapshot(bool isKeyKept);
+    struct Snapshot {
+        SaveJournal::Files changes;
+        /// The model's, when it was encoded.
+        std::map<std::string, std::uint64_t, std::less<>> changeCounts;
+    };
+    /// Encodes, once for the whole pass, what has changed and the open pass does not hold yet; the encrypted models
+    /// only when their key is on the disk.
+    Snapshot TakeSnapshot(bool isKeyKept) const;
     /// Commits what has changed, or joins a pass that is still open. False when there is nothing to write, or when the
     /// disk refuses the journal.
     bool BeginPass();
@@ -95,13 +100,9 @@ private:
     StorageDatabase _databaseTable;
     TextMap<Loading> _loadingTable;
     std::vector<Task<>> _loadingTasks;
-    struct Pending {
-        std::string bytes;
-        /// The model's, when it was encoded.
-        std::uint64_t changeCount = 0;
-    };
-    /// What the pass writes, by file name, as it was when the pass began; a file leaves once written.
-    std::map<std::string, Pending, std::less<>> _pass;
+    /// The change of each model that the folder's open pass holds, by file name, until it is written. The pass itself,
+    /// its bytes and its queue, is the folder's.
+    std::map<std::string, std::uint64_t, std::less<>> _handed;
     bool _isDataChange = false;
     float _timeTmp = 0.0f;
     bool _isStopped = false;
