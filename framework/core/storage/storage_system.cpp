@@ -73,12 +73,18 @@ Task<> StorageSystem::WaitForLoading() {
 
 void StorageSystem::EndStart() {
     if (IsKeyNew()) {
-        if (!_unreadable.empty()) {
-            for (const std::string& name : _unreadable) {
-                _saves.Forsake(name);
+        std::vector<std::string> unreadable;
+        for (const auto& [name, isVouched] : _saves.Lost()) {
+            if (_encrypted.contains(name)) {
+                unreadable.push_back(name);
             }
+        }
+        for (const std::string& name : unreadable) {
+            _saves.Forsake(name);
+        }
+        if (!unreadable.empty()) {
             _saves.Note(fmt::format("{} was missing, so {}, which no other key can read, start from the default",
-                                    _key->File().string(), fmt::join(_unreadable, ", ")));
+                                    _key->File().string(), fmt::join(unreadable, ", ")));
         }
     } else {
         RefuseAWrongKey();
@@ -89,8 +95,14 @@ void StorageSystem::EndStart() {
 
 void StorageSystem::RefuseAWrongKey() {
     std::set<std::string> encrypted = _encrypted;
-    std::set<std::string> unreadable = _unreadable;
-    bool isVouched = _isUnreadableVouched;
+    std::set<std::string> unreadable;
+    bool isVouched = false;
+    for (const auto& [name, isListed] : _saves.Lost()) {
+        if (_encrypted.contains(name)) {
+            unreadable.insert(name);
+            isVouched |= isListed;
+        }
+    }
     // An encrypted file that no model tried, such as one that the folder found lost already, by what the key decrypts.
     std::set<std::string> decrypted;
     _saves.VisitVersions([&](const std::string& name, std::string_view bytes, bool isListed) {
@@ -139,10 +151,8 @@ Task<> StorageSystem::HandleNewLoading(std::string dataName, bool isEncrypt, Mod
     co_await hop;
     std::unique_ptr<IStorageItem> model;
     bool isTried = false;
-    bool isVouched = false;
     const bool isLoaded = _saves.Take(dataName, [&](std::string_view bytes, bool isFallback) {
         isTried = true;
-        isVouched |= _saves.IsVouched(bytes);
         model = create();
         const ELoadResult result =
             _fileHandler.LoadBytes(*model, bytes, isEncrypt, _storageConfig.Key(), _storageConfig.IV());
@@ -156,10 +166,6 @@ Task<> StorageSystem::HandleNewLoading(std::string dataName, bool isEncrypt, Mod
     }
     if (isEncrypt && isTried && _isStarting) {
         _encrypted.insert(dataName);
-        if (!isLoaded) {
-            _unreadable.insert(dataName);
-            _isUnreadableVouched |= isVouched;
-        }
     }
 
     Loading& loading = _loadingTable.at(dataName);

@@ -92,10 +92,8 @@ private:
     SaveFolder _saves;
     /// None when the IV is kept nowhere.
     ISaveKey* const _key;
-    /// The encrypted models that the start loaded from a file, and those that no version of could be read.
+    /// The encrypted models that the start loaded from a file; which of them it could not load is the folder's.
     std::set<std::string> _encrypted;
-    std::set<std::string> _unreadable;
-    bool _isUnreadableVouched = false;
     std::vector<std::unique_ptr<IStorageItem>> _filesList;
     StorageDatabase _databaseTable;
     TextMap<Loading> _loadingTable;
