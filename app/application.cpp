@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/device_key.h"
 #include "app/game_types.h"
 #include "app/local_platform.h"
 #include "app/required_assets.h"
@@ -11,16 +12,17 @@
 
 namespace Pellory {
 
-Application::Application(Engine& engine, GameSettings settings, std::string deviceId)
+Application::Application(Engine& engine, GameSettings settings, DeviceKey& key)
     : _engine(engine), _settings(std::move(settings)) {
     CheckRequiredAssets(engine.Assets());
     RegisterGameBehaviours(engine.Behaviours());
     RegisterGameTutorialSessions(_tutorialSessionTypes);
-    _platform = std::make_unique<LocalPlatform>(engine, _settings, std::move(deviceId));
+    _platform = std::make_unique<LocalPlatform>(engine, _settings, key.Id());
 
     _services.AddSingleton<Engine>(engine);
     _services.AddSingleton<GameSettings>(_settings);
     _services.AddSingleton<TutorialSessionTypes>(_tutorialSessionTypes);
+    _services.AddSingleton<ISaveKey>(key);
     _platform->AddPorts(_services);
 
     auto* startup = engine.Instantiate(Startup::TEMPLATE_NAME).GetBehaviour<Startup>();

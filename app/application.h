@@ -16,13 +16,14 @@ class Engine;
 namespace Pellory {
 
 struct LocalPlatform;
+class DeviceKey;
 
 /// The whole game on an engine that somebody else steps, be it in a window or on a virtual clock.
 class Application {
 public:
     /// Begins the start-up, which goes on over the next frames. Throws for assets that are missing or malformed; a
     /// later failure is logged and asks the engine to quit with a failure status.
-    Application(Engine& engine, GameSettings settings, std::string deviceId);
+    Application(Engine& engine, GameSettings settings, DeviceKey& key);
     /// Quits: saves, unless the run has failed, and takes the scene down.
     ~Application();
 

@@ -14,7 +14,7 @@ namespace Pellory {
 namespace {
 
 int Play(const Options& options) {
-    const DataFolder dataFolder(options.dataFolder);
+    DataFolder dataFolder(options.dataFolder);
     SystemClock clock;
     SystemSteadyClock steadyClock;
     DiskFileSystem disk;
@@ -29,7 +29,7 @@ int Play(const Options& options) {
     Engine& engine = host.GetEngine();
     engine.SetNetworkReachable(!options.isOffline);
 
-    const Application game(engine, options.settings, dataFolder.DeviceId());
+    const Application game(engine, options.settings, dataFolder.Key());
     host.Run();
     return engine.ExitStatus();
 }

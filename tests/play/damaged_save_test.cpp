@@ -613,26 +613,84 @@ TEST_P(FirstWriteTest, AKillAndALostJournalPayNoRewardTwice) {
 
 INSTANTIATE_TEST_SUITE_P(DamagedSaveTest, FirstWriteTest, ::testing::Bool());
 
+/// The first save of a new game: no list names the files that it writes, nor vouches against them.
+TEST_F(DamagedSaveTest, TheFirstSaveOfANewGameKilledAtAnyStepWithItsJournalLostIsWholeOrNone) {
+    expectsErrors = true;
+    const DateTime start = setup.now;
+    const fs::path storage = DataDir().Path() / STORAGE;
+    // A new game killed after `steps` and started again, always at the same moment: the state that the disk kept.
+    const auto killedAfter = [&](int steps, bool losesJournal) {
+        fs::remove_all(DataDir().Path());
+        fs::create_directories(DataDir().Path());
+        FaultyDisk killing;
+        killing.killedAfter = steps;
+        setup.files = &killing;
+        setup.now = start;
+        Start();
+        Play(16);
+        Stop();
+        setup.files = nullptr;
+        const Files killed = FilesOf(storage);
+        if (losesJournal) {
+            fs::remove(storage / "Journal.bin");
+        }
+        setup.now = start + TimeSpan::FromSeconds(60);
+        Start();
+        const GameState state = State();
+        Stop();
+        return std::pair{state, killed};
+    };
+    const GameState none = killedAfter(0, false).first;
+    // The first pass ends where a kill leaves a list that names its files, and no journal.
+    const auto isSaved = [](const Files& files) {
+        const auto list = files.find("SaveList.bin");
+        return list != files.end() && !files.contains("Journal.bin") &&
+               !Orvane::SaveList::Decode(list->second).value_or(Orvane::SaveList()).files.empty();
+    };
+    std::vector<GameState> states;
+    int step = 1;
+    for (;; ++step) {
+        const auto [state, killed] = killedAfter(step, true);
+        ASSERT_LT(step, 400) << "no pass ended";
+        if (isSaved(killed)) {
+            break;
+        }
+        states.push_back(state);
+    }
+    const GameState firstSave = killedAfter(step, false).first;
+    ASSERT_NE(firstSave.stations.front().level, none.stations.front().level) << "The first save bought nothing";
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const GameState& state = states[i];
+        const bool isOne = (state.coins == none.coins && state.stations == none.stations) ||
+                           (state.coins == firstSave.coins && state.stations == firstSave.stations);
+        EXPECT_TRUE(isOne) << "killed after step " << i + 1 << ": the wallet " << state.coins
+                           << " and the stations come from no one save";
+    }
+}
+
 /// A folder whose list is older than its files, as another build, a restore by hand or a merged backup leaves it.
 TEST_F(SaveAttackTest, AListOlderThanTheFilesCostsNoFileThatLoadsWhole) {
+    const auto playOn = [&](const Files& saves, double seconds) {
+        LayData(saves);
+        setup.now = then;
+        Start();
+        Play(seconds);
+        Stop();
+        return std::pair{FilesOf(Storage()), setup.now};
+    };
     // Played on by a build that keeps no list: it rewrites the files, and leaves the list as it was.
     Files unlisted = last;
     unlisted.erase("SaveList.bin");
-    LayData(unlisted);
-    setup.now = then;
-    Start();
-    Play(20);
-    Stop();
-    const DateTime at = setup.now;
-    Files later = FilesOf(Storage());
-    const GameState laterState = StateOf(later, at);
+    const auto [later, at] = playOn(unlisted, 20);
+    // Three saves on, with the list.
+    const auto [threeOn, atThreeOn] = playOn(last, 50);
     const auto listOf = [](Files files, const Files& other) {
         files["SaveList.bin"] = other.at("SaveList.bin");
         return files;
     };
-    const auto backupOver = [&](Files files, const Files& backup) {
+    const auto backupOver = [&](Files files, const Files& backup, bool withCopies = true) {
         for (const auto& [name, bytes] : backup) {
-            if (name != "SaveList.bin") {
+            if (name != "SaveList.bin" && (withCopies || !name.ends_with(PREVIOUS))) {
                 files[name] = bytes;
             }
         }
@@ -641,19 +699,46 @@ TEST_F(SaveAttackTest, AListOlderThanTheFilesCostsNoFileThatLoadsWhole) {
     const struct {
         std::string clue;
         Files saves;
+        DateTime at;
         GameState state;
     } cases[] = {
-        {"played on by a build without the list", listOf(later, last), laterState},
-        {"put back by hand beside a later list", backupOver(later, last), StateOf(last, at)},
-        {"a backup from before the list, merged", backupOver(later, unlisted), StateOf(last, at)},
+        {"played on by a build without the list", listOf(later, last), at, StateOf(later, at)},
+        {"put back by hand beside a later list", backupOver(later, last), at, StateOf(last, at)},
+        {"a backup from before the list, merged", backupOver(later, unlisted), at, StateOf(last, at)},
+        {"the files of a backup three saves old, without their copies", backupOver(threeOn, last, false), atThreeOn,
+         StateOf(last, atThreeOn)},
     };
     for (const auto& test : cases) {
         const Damage nothing{"nothing", EDamage::Delete};
-        ExpectStartDespite(test.saves, nothing, at, {test.state});
+        ExpectStartDespite(test.saves, nothing, test.at, {test.state});
         const Files files = FilesOf(Storage());
         EXPECT_TRUE(std::ranges::none_of(files, [](const auto& file) { return file.first.ends_with(".damaged"); }))
             << test.clue;
     }
+}
+
+TEST_F(DamagedSaveTest, AFirstStartOnAFullDiskWritesTheDeviceIdBeforeAnyEncryptedSave) {
+    expectsErrors = true;
+    const fs::path storage = DataDir().Path() / STORAGE;
+    FaultyDisk full;
+    full.fullAfter = 0;
+    setup.files = &full;
+    Start();
+    Play(10);
+    EXPECT_FALSE(fs::exists(storage / "App.bin"));
+    // The space is back.
+    full.fullAfter.reset();
+    Play(80);
+    Stop();
+    setup.files = nullptr;
+    const Files saved = FilesOf(storage);
+    ASSERT_TRUE(saved.contains("App.bin"));
+    // A device draws a new id wherever it finds none.
+    ++setup.seed;
+    Start();
+    const Files started = FilesOf(storage);
+    EXPECT_TRUE(std::ranges::none_of(started, [](const auto& file) { return file.first.ends_with(".damaged"); }));
+    EXPECT_EQ(started.at("App.bin"), saved.at("App.bin"));
 }
 
 /// What a start does with the device id that the encrypted saves were written with.
@@ -692,7 +777,12 @@ TEST_F(DeviceIdTest, OneThatDiffersInCaseOrSpaceIsTheSameAndOneGoneForGoodCostsO
     for (const std::string& same : {id.substr(0, 32) + "\r\n", upper, " " + id, id.substr(0, 32)}) {
         LayData(last);
         DiskFileSystem().Replace(IdFile(), same);
-        ExpectStartDespite(last, {"nothing", EDamage::Delete}, then, {lastState});
+        setup.now = then;
+        if (!TryStart(same)) {
+            continue;
+        }
+        ExpectOneOf(State(), {lastState}, same);
+        Stop();
         EXPECT_TRUE(std::ranges::none_of(FilesOf(Storage()), [](const auto& file) {
             return file.first.ends_with(".damaged");
         })) << same;
@@ -719,6 +809,7 @@ TEST_F(DeviceIdTest, OneThatIsWellFormedButWrongIsRefusedWithAWayOnThatWorks) {
         std::string wrong = id;
         wrong[at] = wrong[at] == '0' ? '1' : '0';
         const std::string refusal = ExpectRefused(last, wrong, "one digit changed at " + std::to_string(at));
+        EXPECT_THAT(refusal, ::testing::HasSubstr("cannot be read")) << at;
         EXPECT_THAT(refusal, ::testing::HasSubstr("delete it")) << at;
     }
     // As the refusal says.

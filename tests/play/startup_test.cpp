@@ -140,6 +140,14 @@ TEST_F(StartupTest, ADeviceIdThatIsEmptyOrMalformedIsRefusedAndNeverReplaced) {
         ExpectOneLine(RunProgram("pellory-playtest", OnDataDir()), "device-id");
         EXPECT_EQ(Read(DataDir().Path() / "device-id"), id);
     }
+    // Something that is no file at all names the way on too, and the log keeps the refusal.
+    std::filesystem::remove(DataDir().Path() / "device-id");
+    std::filesystem::create_directories(DataDir().Path() / "device-id" / "inside");
+    std::filesystem::remove(DataDir().Path() / "pellory.log");
+    const Outcome folder = RunProgram("pellory-playtest", OnDataDir());
+    ExpectOneLine(folder, "delete it");
+    EXPECT_THAT(Read(DataDir().Path() / "pellory.log"), HasSubstr("delete it"));
+    EXPECT_TRUE(std::filesystem::is_directory(DataDir().Path() / "device-id" / "inside"));
 }
 
 TEST_F(StartupTest, AMissingOrFaultyAssetIsNamedInOneLineAndTouchesNoSave) {

@@ -43,7 +43,7 @@ PlaytestSession::PlaytestSession(const PlaytestSetup& setup)
              .width = setup.size.width,
              .height = setup.size.height,
              .files = setup.files}),
-      _game(_host.GetEngine(), setup.settings, _dataFolder.DeviceId()) {}
+      _game(_host.GetEngine(), setup.settings, _dataFolder.Key()) {}
 
 void PlaytestSession::StepFrame(bool draw) {
     RequireRunning(GetEngine());

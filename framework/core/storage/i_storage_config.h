@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/core/storage/i_save_key.h"
+
 namespace Orvane::inline StorageDomain {
 
 /// Where, how often and under which key the saves are written.
@@ -18,10 +20,9 @@ public:
     virtual std::string IV() const = 0;
     virtual std::string PersistStorageName() const = 0;
     virtual std::filesystem::path StorageDataPath() const = 0;
-    /// The file that the IV is made from, if any. A start that finds none takes the IV as new: the encrypted saves,
-    /// which it cannot read, are set aside, and KeyFileText is written there.
-    virtual std::filesystem::path KeyFile() const { return {}; }
-    virtual std::string KeyFileText() const { return {}; }
+    /// What the IV is made from, if it is kept beside the saves. When it is new, the encrypted saves, which it cannot
+    /// read, are set aside.
+    virtual ISaveKey* SaveKey() const { return nullptr; }
 };
 
 } // namespace Orvane::inline StorageDomain

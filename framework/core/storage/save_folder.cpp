@@ -162,14 +162,17 @@ std::vector<std::string> SaveFolder::Outdated(const SaveList& list, const std::s
     std::vector<std::string> outdated;
     bool isAnyThere = false;
     for (const auto& [name, entry] : _entries) {
-        const bool isThere = _vouched.contains(entry.last) || _vouched.contains(entry.before);
-        isAnyThere |= isThere;
-        if (!isThere && loadsWhole(name, entry.onDisk, entry.copyOnDisk)) {
+        isAnyThere |= _vouched.contains(entry.last) || _vouched.contains(entry.before);
+        // A pass brings the copy up to the list's last save before it writes the file, so a file beside that copy was
+        // written by a pass that the list never took. Beside any other copy, it was put there.
+        const bool isCutPass = _vouched.contains(entry.last) && entry.copyOnDisk == entry.last;
+        if (!isCutPass && loadsWhole(name, entry.onDisk, entry.copyOnDisk)) {
             outdated.push_back(name);
         }
     }
-    // A list that names nothing of what is there belongs to another folder, whatever it names.
-    if (!isAnyThere) {
+    // A list that names nothing of what is there belongs to another folder, whatever it names. One that names no file
+    // at all is the one that a new game writes before its first pass: what is there is no part of any save.
+    if (!isAnyThere && !list.files.empty()) {
         for (const std::string& name : names) {
             if (!list.files.contains(name) &&
                 loadsWhole(name, ReadVersion(_folder / name), ReadVersion(PreviousPath(_folder / name)))) {

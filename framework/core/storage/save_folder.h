@@ -53,8 +53,8 @@ public:
     /// Whether the version that the model got, or its default, is not what the file holds, so that the next pass must
     /// write it.
     bool MustWrite(const std::string& name) const { return _mustWrite.contains(name); }
-    /// Whether these bytes are a version that the list or the journal vouches for: as they were written.
-    bool IsVouched(std::string_view bytes) const;
+    /// The files of which Take found no version that loads, each with whether the list vouched for one: as written.
+    const std::map<std::string, bool, std::less<>>& Lost() const { return _lost; }
     /// Gives up every version of the file, which can never be loaded again: both are set aside, and it starts anew.
     void Forsake(const std::string& name);
     /// A line for what the start did, which Settle logs with the rest; after that, on its own. One about a file gives
@@ -125,8 +125,8 @@ private:
     std::vector<std::string> Pending() const;
     /// False when the file could not be written.
     bool Write(const std::string& name);
-    /// Writes the set's list before a pass when the disk has none that holds, so that what the pass writes and a lost
-    /// journal cannot vouch for is known as no part of any save.
+    /// Writes the set's list before a pass when the disk has none that holds, an empty one for a new game, so that what
+    /// the pass writes and a lost journal cannot vouch for is known as no part of any save.
     bool WriteListFirst();
 
     IFileSystem& _disk;
@@ -154,6 +154,7 @@ private:
     bool _isJournalAside = false;
     bool _isSettled = false;
     std::set<std::string> _mustWrite;
+    std::map<std::string, bool, std::less<>> _lost;
     /// What the start did, for its one line, and whether any of it is an error.
     std::vector<std::pair<std::string, std::string>> _notes;
     bool _isStartTroubled = false;

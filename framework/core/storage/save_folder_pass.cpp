@@ -47,10 +47,10 @@ bool SaveFolder::HasWork(const SaveJournal::Files& changes) const {
 }
 
 bool SaveFolder::WriteListFirst() {
-    SaveList list = List();
-    if (_isListHeld || list.files.empty()) {
+    if (_isListHeld) {
         return true;
     }
+    SaveList list = List();
     try {
         _disk.Replace(_folder / SaveList::FILE_NAME, list.Encode());
     } catch (const std::exception& error) {

@@ -84,10 +84,6 @@ void SaveFolder::Settle() {
     }
 }
 
-bool SaveFolder::IsVouched(std::string_view bytes) const {
-    return _vouched.contains(Digest(bytes));
-}
-
 bool SaveFolder::Take(const std::string& name, const Loader& load) {
     auto found = _entries.find(name);
     if (found == _entries.end()) {
@@ -119,6 +115,7 @@ bool SaveFolder::Take(const std::string& name, const Loader& load) {
         found = _entries.find(name);
     }
     Entry& entry = found->second;
+    const bool isVouched = _vouched.contains(entry.last) || _vouched.contains(entry.before);
     const std::optional<std::string> last = BytesOf(entry.last);
     if (last && load(*last, false)) {
         return true;
@@ -148,6 +145,7 @@ bool SaveFolder::Take(const std::string& name, const Loader& load) {
     }
     if (last || before) {
         Note(fmt::format("{} cannot be loaded, nor its copy, so it starts from the default", name), name);
+        _lost[name] = isVouched;
     }
     return false;
 }

@@ -28,15 +28,11 @@ StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageCon
       _files(engine.Files()),
       _fileRoot(storageConfig.StorageDataPath() / fmt::format("{}_Storage", storageConfig.PersistStorageName())),
       _saves(_files, _fileRoot, [this](const std::string& text) { Report(text); }),
-      _isKeyNew(!storageConfig.KeyFile().empty() && !_files.Exists(storageConfig.KeyFile())) {
+      _key(storageConfig.SaveKey()) {
     _files.CreateFolders(_fileRoot);
     _saves.Read([this](const std::string& name, std::string_view bytes, const std::string* copy) {
         return IsReadable(name, bytes, copy);
     });
-    // Before anything changes in the folder, so that the right key finds it as it was.
-    if (!_isKeyNew) {
-        RefuseAWrongKey();
-    }
     // A few hundred bytes: reading them now means that no value can be asked for too early.
     ReadDatabaseFiles();
 }
@@ -44,7 +40,7 @@ StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageCon
 bool StorageSystem::IsReadable(const std::string& name, std::string_view bytes, const std::string* copy) {
     if (name != DATABASE_FILE_NAME) {
         // A new key can read none of the encrypted files, and only their models can tell them from damaged ones.
-        return (_isKeyNew && LooksEncrypted(name, bytes)) ||
+        return (IsKeyNew() && LooksEncrypted(name, bytes)) ||
                _fileHandler.IsReadable(bytes, _storageConfig.Key(), _storageConfig.IV());
     }
     // Files without a checksum are older or edited by hand, unless their copy, written later, has one.
@@ -53,32 +49,15 @@ bool StorageSystem::IsReadable(const std::string& name, std::string_view bytes, 
     return !isCut && StorageDatabase::Parse(bytes).has_value();
 }
 
-void StorageSystem::RefuseAWrongKey() const {
-    std::set<std::string> encrypted;
-    bool isVouched = false;
-    bool isAnyReadable = false;
-    _saves.VisitVersions([&](const std::string& name, std::string_view bytes, bool isListed) {
-        if (!LooksEncrypted(name, bytes) || isAnyReadable) {
-            return;
-        }
-        encrypted.insert(name);
-        isVouched |= isListed;
-        isAnyReadable = _fileHandler.IsReadable(bytes, _storageConfig.Key(), _storageConfig.IV());
-    });
-    // Files that the list vouches for are as they were written; without a list, one damaged file is no wrong key.
-    if (!encrypted.empty() && !isAnyReadable && (isVouched || encrypted.size() >= 2)) {
-        throw std::runtime_error(WrongKeyText(encrypted.size(), encrypted.size()));
-    }
-}
-
 std::string StorageSystem::WrongKeyText(std::size_t unreadable, std::size_t count) const {
-    const std::filesystem::path keyFile = _storageConfig.KeyFile();
-    const std::string which = unreadable == count ? fmt::format("None of the {} encrypted saves", count)
-                                                  : fmt::format("{} of the {} encrypted saves", unreadable, count);
+    const std::string which = unreadable < count ? fmt::format("{} of the {} encrypted saves", unreadable, count)
+                              : count == 1       ? std::string("The encrypted save")
+                                                 : fmt::format("The {} encrypted saves", count);
     return fmt::format(
-        "{} in {} can be read, nor their copies: {} is not the one they were written with. Restore it, "
-        "or delete it to start anew what they hold; nothing was changed",
-        which, _fileRoot.string(), keyFile.empty() ? "the key" : keyFile.string());
+        "{} in {} cannot be read, nor {}: {} is not the one they were written with. Restore it, or delete it to "
+        "start anew what they hold; nothing was changed",
+        which, _fileRoot.string(), unreadable == 1 ? "its copy" : "their copies",
+        _key ? _key->File().string() : "the key");
 }
 
 Task<> StorageSystem::WaitForLoading() {
@@ -93,30 +72,60 @@ Task<> StorageSystem::WaitForLoading() {
 }
 
 void StorageSystem::EndStart() {
-    // A wrong key garbles the first block of every encrypted file, which may fall in a value of one and a name of
-    // another; two of them lost with their copies at once is the key, not the disk.
-    const bool isKeyLost = !_unreadable.empty() && (_unreadable.size() == _encrypted.size() || _unreadable.size() >= 2);
-    if (_isKeyNew) {
-        if (!_unreadable.empty()) {
-            for (const std::string& name : _unreadable) {
-                _saves.Forsake(name);
+    if (IsKeyNew()) {
+        std::vector<std::string> unreadable;
+        for (const auto& [name, isVouched] : _saves.Lost()) {
+            if (_encrypted.contains(name)) {
+                unreadable.push_back(name);
             }
-            _saves.Note(fmt::format("{} was missing, so {}, which no other key can read, start from the default",
-                                    _storageConfig.KeyFile().string(), fmt::join(_unreadable, ", ")));
         }
-    } else if (isKeyLost && (_isUnreadableVouched || _unreadable.size() >= 2)) {
-        // What each model found alone: all of them at once is the key.
-        StopSaving();
-        throw std::runtime_error(WrongKeyText(_unreadable.size(), _encrypted.size()));
+        for (const std::string& name : unreadable) {
+            _saves.Forsake(name);
+        }
+        if (!unreadable.empty()) {
+            _saves.Note(fmt::format("{} was missing, so {}, which no other key can read, start from the default",
+                                    _key->File().string(), fmt::join(unreadable, ", ")));
+        }
+    } else {
+        RefuseAWrongKey();
     }
     _saves.Settle();
     _isStarting = false;
-    if (_isKeyNew) {
-        try {
-            _files.Replace(_storageConfig.KeyFile(), _storageConfig.KeyFileText());
-        } catch (const std::exception& error) {
-            Log::Error("{}", error.what());
+}
+
+void StorageSystem::RefuseAWrongKey() {
+    std::set<std::string> encrypted = _encrypted;
+    std::set<std::string> unreadable;
+    bool isVouched = false;
+    for (const auto& [name, isListed] : _saves.Lost()) {
+        if (_encrypted.contains(name)) {
+            unreadable.insert(name);
+            isVouched |= isListed;
         }
+    }
+    // An encrypted file that no model tried, such as one that the folder found lost already, by what the key decrypts.
+    std::set<std::string> decrypted;
+    _saves.VisitVersions([&](const std::string& name, std::string_view bytes, bool isListed) {
+        if (_encrypted.contains(name) || !LooksEncrypted(name, bytes)) {
+            return;
+        }
+        encrypted.insert(name);
+        isVouched |= isListed;
+        if (_fileHandler.IsReadable(bytes, _storageConfig.Key(), _storageConfig.IV())) {
+            decrypted.insert(name);
+        }
+    });
+    for (const std::string& name : encrypted) {
+        if (!_encrypted.contains(name) && !decrypted.contains(name)) {
+            unreadable.insert(name);
+        }
+    }
+    // A wrong key garbles the first block of every encrypted file, which may fall in a value of one and a name of
+    // another: two of them lost with their copies at once is the key, not the disk, and so is the only one, when the
+    // list vouches that it is as it was written.
+    if (unreadable.size() >= 2 || (!unreadable.empty() && unreadable.size() == encrypted.size() && isVouched)) {
+        StopSaving();
+        throw std::runtime_error(WrongKeyText(unreadable.size(), encrypted.size()));
     }
 }
 
@@ -142,10 +151,8 @@ Task<> StorageSystem::HandleNewLoading(std::string dataName, bool isEncrypt, Mod
     co_await hop;
     std::unique_ptr<IStorageItem> model;
     bool isTried = false;
-    bool isVouched = false;
     const bool isLoaded = _saves.Take(dataName, [&](std::string_view bytes, bool isFallback) {
         isTried = true;
-        isVouched |= _saves.IsVouched(bytes);
         model = create();
         const ELoadResult result =
             _fileHandler.LoadBytes(*model, bytes, isEncrypt, _storageConfig.Key(), _storageConfig.IV());
@@ -159,10 +166,6 @@ Task<> StorageSystem::HandleNewLoading(std::string dataName, bool isEncrypt, Mod
     }
     if (isEncrypt && isTried && _isStarting) {
         _encrypted.insert(dataName);
-        if (!isLoaded) {
-            _unreadable.insert(dataName);
-            _isUnreadableVouched |= isVouched;
-        }
     }
 
     Loading& loading = _loadingTable.at(dataName);
@@ -223,21 +226,24 @@ bool StorageSystem::BeginPass() {
             return false;
         }
     }
-    TakeSnapshot();
-    SaveJournal::Files changes;
-    for (const auto& [name, pending] : _pass) {
-        changes.emplace(name, pending.bytes);
-    }
+    const Snapshot snapshot = TakeSnapshot(KeepKey());
     std::vector<std::string> order{std::string(DATABASE_FILE_NAME)};
     for (const std::unique_ptr<IStorageItem>& model : _filesList) {
         order.emplace_back(model->ModelName());
     }
-    const bool hasWork = _saves.HasWork(changes);
-    if (hasWork && !_saves.Begin(changes, order)) {
+    const bool hasWork = _saves.HasWork(snapshot.changes);
+    // A pass that the disk refused holds nothing: the next one takes the models as they are then.
+    if (hasWork && !_saves.Begin(snapshot.changes, order)) {
         return false;
     }
+    if (snapshot.changes.contains(DATABASE_FILE_NAME)) {
+        _isDataChange = false;
+    }
+    for (const auto& [name, changeCount] : snapshot.changeCounts) {
+        _handed[name] = changeCount;
+    }
     // What the disk holds already needs no write.
-    for (auto entry = _pass.begin(); entry != _pass.end();) {
+    for (auto entry = _handed.begin(); entry != _handed.end();) {
         const std::string name = (entry++)->first;
         if (!hasWork || !_saves.IsQueued(name)) {
             OnWritten(name);
@@ -247,35 +253,55 @@ bool StorageSystem::BeginPass() {
 }
 
 void StorageSystem::OnWritten(const std::string& name) {
-    const auto pending = _pass.find(name);
-    if (pending == _pass.end()) {
+    const auto handed = _handed.find(name);
+    if (handed == _handed.end()) {
         return;
     }
     for (const std::unique_ptr<IStorageItem>& model : _filesList) {
         // A change made after the pass began is for the next one.
-        if (model->ModelName() == name && model->ChangeCount() == pending->second.changeCount) {
+        if (model->ModelName() == name && model->ChangeCount() == handed->second) {
             model->SetAsSaved();
         }
     }
-    _pass.erase(pending);
+    _handed.erase(handed);
 }
 
-void StorageSystem::TakeSnapshot() {
-    if (_isDataChange || _saves.MustWrite(std::string(DATABASE_FILE_NAME))) {
-        _pass[std::string(DATABASE_FILE_NAME)] = {_databaseTable.ToText(), 0};
-        _isDataChange = false;
+bool StorageSystem::KeepKey() {
+    if (!_key) {
+        return true;
+    }
+    try {
+        _key->Keep(_files);
+        _isKeyReported = false;
+        return true;
+    } catch (const std::exception& error) {
+        // Once until it is written, as a failed file of the set is.
+        if (!std::exchange(_isKeyReported, true)) {
+            Report(error.what());
+        }
+        return false;
+    }
+}
+
+StorageSystem::Snapshot StorageSystem::TakeSnapshot(bool isKeyKept) const {
+    Snapshot snapshot;
+    const std::string database(DATABASE_FILE_NAME);
+    if (_isDataChange || _saves.MustWrite(database)) {
+        snapshot.changes[database] = _databaseTable.ToText();
+        snapshot.changeCounts[database] = 0;
     }
     for (const std::unique_ptr<IStorageItem>& model : _filesList) {
-        if (!model->IsChanged() && !_saves.MustWrite(std::string(model->ModelName()))) {
+        const std::string name(model->ModelName());
+        const auto handed = _handed.find(name);
+        // One that the open pass holds already is encoded again only when it has changed since.
+        if ((!model->IsChanged() && !_saves.MustWrite(name)) || (model->IsEncrypt() && !isKeyKept) ||
+            (handed != _handed.end() && handed->second == model->ChangeCount())) {
             continue;
         }
-        const auto [entry, isNew] = _pass.try_emplace(std::string(model->ModelName()));
-        // One that is still waiting from an earlier pass is encoded again only when it has changed since.
-        if (isNew || entry->second.changeCount != model->ChangeCount()) {
-            entry->second = {_fileHandler.Encode(*model, _storageConfig.Key(), _storageConfig.IV()),
-                             model->ChangeCount()};
-        }
+        snapshot.changes[name] = _fileHandler.Encode(*model, _storageConfig.Key(), _storageConfig.IV());
+        snapshot.changeCounts[name] = model->ChangeCount();
     }
+    return snapshot;
 }
 
 void StorageSystem::ReadDatabaseFiles() {

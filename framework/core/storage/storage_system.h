@@ -26,8 +26,8 @@ namespace Orvane::inline StorageDomain {
 /// once when forced. The folder is one set, which SaveFolder owns: this hands it bytes and takes bytes, and wherever a
 /// run is cut off, the next one finds the last save or the one before it, whole. A file that cannot be loaded is never
 /// overwritten, but set aside as "<name>.damaged". When every encrypted model fails to read, the key is wrong rather
-/// than the files, and the start is refused without changing anything; a key file that is missing is new, and the
-/// encrypted saves that it cannot read are set aside.
+/// than the files, and the start is refused without changing anything; a key that is new cannot read the encrypted
+/// saves, which are set aside. The key is written with the first pass, before any encrypted file.
 class StorageSystem final : public IStorage, public IStorageOperation, public Trackable {
 public:
     static constexpr std::string_view DATABASE_FILE_NAME = "DatabaseFile.bin";
@@ -58,15 +58,25 @@ private:
     Task<> HandleNewLoading(std::string dataName, bool isEncrypt, ModelFactory create);
     /// Whether bytes that no list vouches for can be loaded.
     bool IsReadable(const std::string& name, std::string_view bytes, const std::string* copy);
-    /// Throws when the encrypted files cannot even be decrypted with this key.
-    void RefuseAWrongKey() const;
     std::string WrongKeyText(std::size_t unreadable, std::size_t count) const;
-    /// Once the models of the start are loaded: the key check, what a new key cannot read, and the folder settled.
+    /// Once the models of the start are loaded: what a new key cannot read, or the key check, and the folder settled.
     /// Throws when the key is wrong, having changed nothing.
     void EndStart();
+    /// The one rule for a wrong key, on what the models and the folder found. Throws, having changed nothing.
+    void RefuseAWrongKey();
     void ReadDatabaseFiles();
-    /// Encodes, once for the whole pass, what has changed and is not waiting yet.
-    void TakeSnapshot();
+    /// No save can have been written with the key.
+    bool IsKeyNew() const { return _key && _key->IsNew(); }
+    /// Whether the key is on the disk, writing it if not: no encrypted file is written before.
+    bool KeepKey();
+    struct Snapshot {
+        SaveJournal::Files changes;
+        /// The model's, when it was encoded.
+        std::map<std::string, std::uint64_t, std::less<>> changeCounts;
+    };
+    /// Encodes, once for the whole pass, what has changed and the open pass does not hold yet; the encrypted models
+    /// only when their key is on the disk.
+    Snapshot TakeSnapshot(bool isKeyKept) const;
     /// Commits what has changed, or joins a pass that is still open. False when there is nothing to write, or when the
     /// disk refuses the journal.
     bool BeginPass();
@@ -80,27 +90,23 @@ private:
     IFileSystem& _files;
     const std::filesystem::path _fileRoot;
     SaveFolder _saves;
-    /// The key file was missing: no saves can have been written with this key.
-    const bool _isKeyNew;
-    /// The encrypted models that the start loaded from a file, and those that no version of could be read.
+    /// None when the IV is kept nowhere.
+    ISaveKey* const _key;
+    /// The encrypted models that the start loaded from a file; which of them it could not load is the folder's.
     std::set<std::string> _encrypted;
-    std::set<std::string> _unreadable;
-    bool _isUnreadableVouched = false;
     std::vector<std::unique_ptr<IStorageItem>> _filesList;
     StorageDatabase _databaseTable;
     TextMap<Loading> _loadingTable;
     std::vector<Task<>> _loadingTasks;
-    struct Pending {
-        std::string bytes;
-        /// The model's, when it was encoded.
-        std::uint64_t changeCount = 0;
-    };
-    /// What the pass writes, by file name, as it was when the pass began; a file leaves once written.
-    std::map<std::string, Pending, std::less<>> _pass;
+    /// The change of each model that the folder's open pass holds, by file name, until it is written. The pass itself,
+    /// its bytes and its queue, is the folder's.
+    std::map<std::string, std::uint64_t, std::less<>> _handed;
     bool _isDataChange = false;
     float _timeTmp = 0.0f;
     bool _isStopped = false;
     bool _isStarting = true;
+    /// The key could not be written, and that was said.
+    bool _isKeyReported = false;
     Signal<std::string_view> _logErrorListener;
 };
 

@@ -11,10 +11,12 @@ constexpr std::size_t IV_BYTES = 16;
 
 } // namespace
 
-GameConfiguration::GameConfiguration(const GameSettings& settings, IDevice& device, IDesignEventService& designEvents,
-                                     IAppEventService& appEvents, IAttributionService& attribution)
+GameConfiguration::GameConfiguration(const GameSettings& settings, IDevice& device, ISaveKey& key,
+                                     IDesignEventService& designEvents, IAppEventService& appEvents,
+                                     IAttributionService& attribution)
     : _settings(settings),
       _device(device),
+      _key(key),
       _designEventHandler(designEvents, START_ANALYTIC_EVENT),
       _appEventHandler(appEvents, START_ANALYTIC_EVENT),
       _attributionHandler(attribution) {}

@@ -28,9 +28,9 @@ public:
     static constexpr std::string_view START_ANALYTIC_EVENT = "START_ANALYTIC_EVENT";
 
     using Dependencies =
-        Needs<const GameSettings&, IDevice&, IDesignEventService&, IAppEventService&, IAttributionService&>;
+        Needs<const GameSettings&, IDevice&, ISaveKey&, IDesignEventService&, IAppEventService&, IAttributionService&>;
 
-    GameConfiguration(const GameSettings& settings, IDevice& device, IDesignEventService& designEvents,
+    GameConfiguration(const GameSettings& settings, IDevice& device, ISaveKey& key, IDesignEventService& designEvents,
                       IAppEventService& appEvents, IAttributionService& attribution);
     auto Injected() { return std::tie(_manager, _advertiseService); }
 
@@ -39,8 +39,7 @@ public:
     std::string IV() const override;
     std::string PersistStorageName() const override { return "0"; }
     std::filesystem::path StorageDataPath() const override { return _device.PersistentDataPath(); }
-    std::filesystem::path KeyFile() const override { return _device.PersistentDataPath() / "device-id"; }
-    std::string KeyFileText() const override { return _device.UniqueIdentifier() + '\n'; }
+    ISaveKey* SaveKey() const override { return &_key; }
 
     std::span<IAnalyticHandler* const> AnalyticHandlers() override { return _analyticHandlers; }
 
@@ -60,6 +59,7 @@ public:
 private:
     const GameSettings& _settings;
     IDevice& _device;
+    ISaveKey& _key;
     GameManager* _manager = nullptr;
     IAdvertiseService* _advertiseService = nullptr;
 

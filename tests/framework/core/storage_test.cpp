@@ -8,6 +8,7 @@
 #include "framework/core/storage/hashed_record.h"
 #include "framework/core/storage/int_data.h"
 #include "framework/core/storage/save_journal.h"
+#include "framework/core/storage/storage_database.h"
 #include "tests/support/faulty_disk.h"
 #include "tests/support/framework_fixture.h"
 
@@ -57,22 +58,49 @@ struct OddWallet : Wallet {
 /// The initialisation vector of OtherDevice.
 std::string otherVector = "another device..";
 
+/// A key file as a game keeps one: read at the start, written once by the saves.
+class KeyFile final : public ISaveKey {
+public:
+    KeyFile(IFileSystem& disk, std::filesystem::path file, std::string text)
+        : _file(std::move(file)), _text(std::move(text)), _isNew(!disk.Exists(_file)) {}
+
+    const std::filesystem::path& File() const override { return _file; }
+    bool IsNew() const override { return _isNew; }
+    void Keep(IFileSystem& disk) override {
+        if (!std::exchange(_isKept, true) && _isNew) {
+            try {
+                disk.Replace(_file, _text);
+            } catch (...) {
+                _isKept = false;
+                throw;
+            }
+        }
+    }
+
+private:
+    std::filesystem::path _file;
+    std::string _text;
+    bool _isNew;
+    bool _isKept = false;
+};
+
 /// Another device: the same key, another initialisation vector, made from a key file.
 class OtherDevice final : public IStorageConfig {
 public:
     using Dependencies = Needs<Engine&>;
-    explicit OtherDevice(Engine& engine) : _engine(engine) {}
+    explicit OtherDevice(Engine& engine)
+        : _engine(engine), _key(engine.Files(), engine.DataFolder() / "device-id", otherVector + '\n') {}
 
     int SavingInterval() const override { return 15; }
     std::string Key() const override { return std::string(Testing::TestHost::KEY); }
     std::string IV() const override { return otherVector; }
     std::string PersistStorageName() const override { return "0"; }
     std::filesystem::path StorageDataPath() const override { return _engine.DataFolder(); }
-    std::filesystem::path KeyFile() const override { return _engine.DataFolder() / "device-id"; }
-    std::string KeyFileText() const override { return IV() + '\n'; }
+    ISaveKey* SaveKey() const override { return &_key; }
 
 private:
     Engine& _engine;
+    mutable KeyFile _key;
 };
 
 /// Asks for the encrypted wallets while the container loads, as a game's services do.
@@ -804,14 +832,36 @@ TEST_F(StorageTest, AKeyThatGarblesOnlyTheFirstBlockIsAWrongKeyAndAMissingKeyFil
     EXPECT_EQ(Load("Other.bin", true).coins, 0);
     EXPECT_EQ(Read("Secret.bin.damaged"), saved.at("Secret.bin"));
     EXPECT_EQ(Read("Other.bin.previous.damaged"), saved.at("Other.bin.previous"));
-    EXPECT_EQ(DiskFileSystem().Read(DataDir().Path() / "device-id"), otherVector + '\n');
     EXPECT_EQ(std::ranges::count_if(lines.Lines(),
                                     [](const std::string& line) { return line.find("device-id") != line.npos; }),
               1);
     Change(3);
     Restart();
+    EXPECT_EQ(DiskFileSystem().Read(DataDir().Path() / "device-id"), otherVector + '\n');
     EXPECT_EQ(Look(), Whole(3));
     otherVector = "another device..";
+}
+
+TEST_F(StorageTest, NoEncryptedFileIsWrittenBeforeItsKeyWhichEachPassTriesAgain) {
+    Stop();
+    isOtherDevice = true;
+    disk.failing = EStep::Open;
+    disk.victim = "device-id";
+    Start();
+    CollectErrors();
+    Change(1);
+    for (int pass = 0; pass < 2; ++pass) {
+        Operation().ForceSave();
+        EXPECT_NE(Read("Plain.bin"), "<missing>");
+        EXPECT_EQ(Read("Secret.bin"), "<missing>");
+        EXPECT_FALSE(fs::exists(DataDir().Path() / "device-id"));
+    }
+    EXPECT_EQ(errorCount, 1);
+    disk.failing = EStep::None;
+    Operation().ForceSave();
+    EXPECT_NE(Read("Secret.bin"), "<missing>");
+    Restart();
+    EXPECT_EQ(Look(), Whole(1));
 }
 
 TEST_F(StorageTest, AListOlderThanItsFilesNeverDropsAFileThatLoadsWhole) {
@@ -911,6 +961,41 @@ TEST_F(StorageTest, AFileThatAPassWroteFirstIsNoPartOfTheSaveOnceItsJournalIsLos
             EXPECT_EQ(Load("Cards.bin").coins, isSaved ? 3 : 0) << clue;
         }
     }
+}
+
+TEST_F(StorageTest, AJournalThatTheListHasOvertakenIsDoneAlready) {
+    Change(1);
+    Operation().ForceSave();
+    Change(2);
+    Operation().ForceSave();
+    const std::string listOfTwo = Read("SaveList.bin");
+    Change(3);
+    Operation().ForceSave();
+    Stop();
+    // As a journal whose removal a power loss undid, though the folder was synced after it.
+    Write("Journal.bin", SaveJournal{.list = SaveList::Decode(listOfTwo).value()}.Encode());
+    Start();
+    EXPECT_EQ(Look(), Whole(3));
+}
+
+TEST_F(StorageTest, SingleValuesThatNoVersionLoadsAreWrittenAnewByTheNextPass) {
+    for (int save = 1; save <= 2; ++save) {
+        Change(save);
+        Operation().ForceSave();
+    }
+    Stop();
+    // As the list vouches for them, so that only loading them finds that they hold no values.
+    SaveList list = SaveList::Decode(Read("SaveList.bin")).value();
+    const std::string odd = "no values";
+    Write("DatabaseFile.bin", odd);
+    Write("DatabaseFile.bin.previous", odd + "!");
+    list.files["DatabaseFile.bin"] = {Digest(odd), Digest(odd + "!")};
+    Write("SaveList.bin", list.Encode());
+    Start();
+    // A model changes, and no value.
+    Load("Plain.bin").Set(5);
+    Operation().ForceSave();
+    EXPECT_TRUE(StorageDatabase::Parse(Read("DatabaseFile.bin")).has_value());
 }
 
 TEST_F(StorageTest, AFolderPutBackOneSaveByHandIsTakenAsItIs) {

@@ -31,7 +31,7 @@ Bench::Bench(const std::filesystem::path& dataFolder, DateTime now)
              .width = BareWindow::WIDTH,
              .height = BareWindow::HEIGHT,
              .waitsForDisplay = false}),
-      _game(_host.GetEngine(), {}, _dataFolder.DeviceId()) {}
+      _game(_host.GetEngine(), {}, _dataFolder.Key()) {}
 
 void Bench::StepFrame(bool draw) {
     _clock.Advance(TimeSpan::FromSeconds(FRAME_SECONDS));
