@@ -200,7 +200,7 @@ TEST_F(SaveObstacleTest, AFolderSyncThatFailsKeepsThePassOpenLogsOnceAndIsTriedA
     const int gems = Get<ICurrencyService>().AddGem(1);
     Stop();
     const std::string failure = std::make_error_code(std::errc::no_space_on_device).message();
-    EXPECT_EQ(std::ranges::count(log.Lines(), failure), 1);
+    EXPECT_EQ(std::ranges::count_if(log.Lines(), [&](const auto& line) { return line.ends_with(failure); }), 1);
     EXPECT_TRUE(fs::exists(Storage() / "Journal.bin")) << "the pass was closed before the folder was synced";
 
     setup.files = nullptr;

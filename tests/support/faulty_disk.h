@@ -45,66 +45,68 @@ public:
     }
 
     std::unique_ptr<IOutputFile> Create(const std::filesystem::path& path) override {
-        Step(StepFor(path) == EStep::Open, true);
-        return std::make_unique<File>(*this, DiskFileSystem::Create(path), StepFor(path));
+        Step(path, StepFor(path) == EStep::Open, true);
+        return std::make_unique<File>(*this, path, DiskFileSystem::Create(path), StepFor(path));
     }
 
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        Step(StepFor(to) == EStep::Rename, false);
+        Step(to, StepFor(to) == EStep::Rename, false);
         DiskFileSystem::Rename(from, to);
         _renamed[to.filename().string()] = _steps;
     }
 
     void Remove(const std::filesystem::path& path) override {
-        Step(false, false);
+        Step(path, false, false);
         DiskFileSystem::Remove(path);
     }
 
     void RemoveAll(const std::filesystem::path& path) override {
-        Step(false, false);
+        Step(path, false, false);
         DiskFileSystem::RemoveAll(path);
     }
 
     void SyncFolder(const std::filesystem::path& folder) override {
-        Step(StepFor(folder) == EStep::SyncFolder, false);
+        Step(folder, StepFor(folder) == EStep::SyncFolder, false);
         DiskFileSystem::SyncFolder(folder);
     }
 
 private:
     class File final : public IOutputFile {
     public:
-        File(FaultyDisk& disk, std::unique_ptr<IOutputFile> file, EStep step)
-            : _disk(disk), _real(std::move(file)), _failing(step) {}
+        File(FaultyDisk& disk, std::filesystem::path path, std::unique_ptr<IOutputFile> file, EStep step)
+            : _disk(disk), _path(std::move(path)), _real(std::move(file)), _failing(step) {}
 
         void Write(std::string_view bytes) override {
-            _disk.Step(false, true);
+            _disk.Step(_path, false, true);
             const bool isCut = _failing == EStep::Write || _failing == EStep::ShortWrite;
             _real->Write(isCut ? bytes.substr(0, bytes.size() / 2) : bytes);
-            FailIf(_failing == EStep::Write, std::errc::no_space_on_device);
+            FailIf(_failing == EStep::Write, std::errc::no_space_on_device, _path);
         }
 
         void Sync() override {
-            _disk.Step(_failing == EStep::Sync, false);
+            _disk.Step(_path, _failing == EStep::Sync, false);
             _real->Sync();
         }
 
     private:
         FaultyDisk& _disk;
+        std::filesystem::path _path;
         std::unique_ptr<IOutputFile> _real;
         EStep _failing;
     };
 
-    static void FailIf(bool fails, std::errc code) {
+    /// Names the file, as the real disk's errors do.
+    static void FailIf(bool fails, std::errc code, const std::filesystem::path& path) {
         if (fails) {
-            throw std::system_error(std::make_error_code(code));
+            throw std::system_error(std::make_error_code(code), "Cannot change " + path.string());
         }
     }
 
     /// Counts one step, and fails it when it is ordered to, when the game is killed or when it needs space.
-    void Step(bool isTargeted, bool needsSpace) {
+    void Step(const std::filesystem::path& path, bool isTargeted, bool needsSpace) {
         ++_steps;
-        FailIf(killedAfter && _steps > *killedAfter, std::errc::io_error);
-        FailIf(isTargeted || (needsSpace && fullAfter && _steps > *fullAfter), std::errc::no_space_on_device);
+        FailIf(killedAfter && _steps > *killedAfter, std::errc::io_error, path);
+        FailIf(isTargeted || (needsSpace && fullAfter && _steps > *fullAfter), std::errc::no_space_on_device, path);
     }
 
     EStep StepFor(const std::filesystem::path& path) const {

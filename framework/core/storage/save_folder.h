@@ -159,6 +159,8 @@ private:
     std::vector<std::pair<std::string, std::string>> _notes;
     bool _isStartTroubled = false;
     bool _isTakenByHand = false;
+    /// The causes logged since the last pass that landed: by their system error where they have one, not their text,
+    /// which names the file.
     std::set<std::string, std::less<>> _reported;
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "framework/core/storage/damaged_path.h"
@@ -214,7 +215,10 @@ void SaveFolder::Forget() {
 }
 
 void SaveFolder::Fail(const std::exception& error) {
-    if (_reported.insert(error.what()).second) {
+    // A full disk refuses each file of a pass alike: the first line names the cause and its file, once until a pass
+    // lands.
+    const auto* failure = dynamic_cast<const std::system_error*>(&error);
+    if (_reported.insert(failure ? failure->code().message() : error.what()).second) {
         _report(error.what());
     }
 }

@@ -632,6 +632,25 @@ TEST_F(StorageTest, AFullDiskIsReportedOnceAndSavingResumesWithSpace) {
     EXPECT_EQ(Look(), Whole(10));
 }
 
+TEST_F(StorageTest, ADiskThatFillsPartWayThroughAPassIsReportedOnceWhicheverFilesItRefuses) {
+    PlayTwoSaves();
+    CollectErrors();
+    // Filling at each step of a pass in turn, the first failing pass stops at one file and the next at another.
+    for (int room = 0; room < 12; ++room) {
+        SCOPED_TRACE(room);
+        const int before = errorCount;
+        disk.fullAfter = disk.Steps() + room;
+        for (int save = 0; save < 3; ++save) {
+            Change(10 + save);
+            Operation().ForceSave();
+        }
+        EXPECT_LE(errorCount - before, 1);
+        disk.fullAfter.reset();
+        Operation().ForceSave();
+    }
+    EXPECT_GT(errorCount, 0);
+}
+
 TEST_F(StorageTest, AFileThatTheLastSaveWroteFirstGoesBackWithTheRest) {
     Load("Plain.bin").Set(1);
     Operation().ForceSave();
