@@ -57,6 +57,27 @@ TEST_F(WelcomeBackTest, ShortSessionsAndPausesCarryNoAbsenceIntoTheNext) {
     }
 }
 
+TEST_F(WelcomeBackTest, APauseWhileTheStartWaitsForTheClockIsOfferedOnce) {
+    // Paused at the splash, or while the start still waits for a source's word, or for the wait's end.
+    for (const auto& [isAnswered, after] : {std::pair{true, 0.1}, {true, 3.0}, {false, 3.0}, {false, 10.0}}) {
+        SCOPED_TRACE(fmt::format("answered {}, after {} s", isAnswered, after));
+        setup.settings.backendFailures = isAnswered ? std::vector<std::string>() : std::vector<std::string>{"GetTime"};
+        Stop();
+        setup.now = setup.now + TimeSpan::FromHours(2);
+        Launch();
+        Wait(after);
+        Away(TimeSpan::FromMinutes(10));
+        AwaitStart();
+        WaitUntil([&] { return IsOpen("IdleIncomeScreen"); }, 20);
+        Wait(1);
+        const std::string offered = Offered();
+        EXPECT_GE(offered, "02:10:00");
+        EXPECT_LT(offered, "02:11:00");
+        Tap("collectButton");
+        Wait(1);
+    }
+}
+
 TEST_F(WelcomeBackTest, ADeviceClockSetForwardWhileTheGameRunsOfflinePaysNothingAndFreesNoChest) {
     auto& gifts = Get<IGiftService>();
     ASSERT_TRUE(gifts.IsFreeChestAvailable());
