@@ -182,6 +182,7 @@ TEST_F(HudTest, TheHeaderShowsTheInvestorsFactorThatTheWalletApplies) {
     DataDir().Write("remote_config.json", R"({"InvestorIncomeOfferEffect": 3})");
     StartIn(2);
     OpenInvestorOffer(GiftData(EGiftTypes::CoinBooster, GiftData::NO_AMOUNT));
+    EXPECT_TRUE(Shows("Income x3"));
     Tap("watchAdButton");
     WatchAd();
     EXPECT_TRUE(Shows("X3"));

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -125,7 +126,9 @@ void InvenstorOfferScreen::DescribeGift() {
     _headerLable->SetText(_localize->GetTermTranslation(kind->headerTerm));
     _timeBG->SetActive(isBooster);
     if (isBooster) {
-        _giftValueLabel->SetText(_localize->GetTermTranslation(kind->valueTerm));
+        // The income boost says the factor that the wallet applies.
+        const std::string factor = fmt::format("{:g}", _currencyService->InvestorIncomeFactor());
+        _giftValueLabel->SetText(ReplaceAll(_localize->GetTermTranslation(kind->valueTerm), "{Value}", factor));
         // As the booster reads it.
         _timeLabel->SetText(fmt::format("{:g}s", _remoteService->GetFloatValue(kind->timeRemoteKey)));
     } else {
