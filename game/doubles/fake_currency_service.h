@@ -17,6 +17,7 @@ public:
     const CoinCurrency& CoinCount() const override { NotImplemented(); }
     void AddCoin(CurrencyCarrier) override { NotImplemented(); }
     float CoinBoost() const override { NotImplemented(); }
+    float InvestorIncomeFactor() const override { NotImplemented(); }
     void AddCoinWithoutBooster(CurrencyCarrier) override { NotImplemented(); }
     bool HaveCoin(CurrencyCarrier) const override { NotImplemented(); }
     void RemoveCoin(CurrencyCarrier) override { NotImplemented(); }

@@ -45,6 +45,10 @@ TEST(ContentCheck, NamesTheFileAndKeyOfEachFault) {
          "nothing to deal"},
         {"RewardConfig", R"({"_rewardHeroItems": [{"_cardPurchaseType": "Gem"}]})", "needs a remote price key"},
         {"QuestsCollection", R"({"_collection": [{"type": "UnlockFestivalChunkQuest"}]})", "nothing can complete it"},
+        {"GoogleVendorConfig",
+         R"({"_products": [{"_name": "hours", "_productId": "hours", "_itemsData": [{"_currnecyId": "Coin",
+                                                                                  "_quantity": 2}]}]})",
+         "pays nothing while nothing earns"},
         {"HeroPacksCollection", R"({"_collection": [{"_packName": "heropack_lost", "_teamName": "Lost"}]})",
          "no term Team_heropack_lost in LocalizationData_En"},
     };

@@ -1,3 +1,4 @@
+#include "engine/ui/slider.h"
 #include "framework/presentation/audio/i_audio_effect.h"
 #include "framework/presentation/audio/i_audio_loop.h"
 #include "game/data/chest/gift_data.h"
@@ -133,10 +134,55 @@ TEST_F(HudTest, TheBoostKeepsItsTimeLeftWhenTheClockIsSetBack) {
     EXPECT_EQ(Get<IDecorationService>().Get2XBoosterCoefficient(), 2.0f);
 }
 
+/// The boost's bar, by its range and value in seconds.
+std::pair<float, float> BoostBar(const Engine& engine) {
+    const auto& bar = *engine.Root().Find("2xButton/slider")->GetBehaviour<Slider>();
+    return {bar.MaxValue(), bar.Value()};
+}
+
+TEST_F(HudTest, TheBoostsBarSpansTheLongestBoostThatTheMinutesAndTelevisionsAllow) {
+    StartIn(2);
+    EXPECT_EQ(BoostBar(GetEngine()).first, 30 * 60);
+    DataDir().Write("remote_config.json", R"({"PowerUp2xTime": 45})");
+    Away({});
+    Wait(0.5);
+    EXPECT_EQ(BoostBar(GetEngine()).first, 45 * 60);
+    DataDir().Write("remote_config.json", "{}");
+    Away({});
+    Wait(0.5);
+    // An ad lengthened by half needs 35 minutes: 20 before the ad is offered, then 15.
+    Get<IDecorationService>().AddCart("AdTelevision", 1);
+    Wait(0.5);
+    EXPECT_EQ(BoostBar(GetEngine()).first, 35 * 60);
+}
+
+TEST_F(HudTest, FewerMinutesPublishedForAnAdTakeNothingFromTheBoostRunning) {
+    DataDir().Write("remote_config.json", R"({"PowerUp2xTime": 60})");
+    StartIn(2);
+    Tap("2xButton");
+    WatchAd();
+    Wait(1);
+    ASSERT_THAT(Texts(), ::testing::Contains(::testing::StartsWith("59:5")));
+    for (const std::string_view fewer : {"30", "1", "0", "\"\""}) {
+        SCOPED_TRACE(fewer);
+        DataDir().Write("remote_config.json", fmt::format(R"({{"PowerUp2xTime": {}}})", fewer));
+        Away({});
+        Wait(0.5);
+        EXPECT_THAT(Texts(), ::testing::Contains(::testing::StartsWith("59:")));
+        const auto [range, value] = BoostBar(GetEngine());
+        EXPECT_EQ(value, range) << "the bar is full";
+        EXPECT_EQ(Get<IDecorationService>().Get2XBoosterCoefficient(), 2.0f);
+    }
+    Restart();
+    Wait(0.5);
+    EXPECT_GT(Get<IDecorationService>().GetPowerUp2XRemainTime(), TimeSpan::FromMinutes(59));
+}
+
 TEST_F(HudTest, TheHeaderShowsTheInvestorsFactorThatTheWalletApplies) {
     DataDir().Write("remote_config.json", R"({"InvestorIncomeOfferEffect": 3})");
     StartIn(2);
     OpenInvestorOffer(GiftData(EGiftTypes::CoinBooster, GiftData::NO_AMOUNT));
+    EXPECT_TRUE(Shows("Income x3"));
     Tap("watchAdButton");
     WatchAd();
     EXPECT_TRUE(Shows("X3"));

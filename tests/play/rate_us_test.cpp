@@ -1,4 +1,5 @@
 #include "game/services/abstraction/i_rate_us_service.h"
+#include "game/services/abstraction/i_restaurants_service.h"
 #include "tests/support/hud_fixture.h"
 
 namespace Pellory::Testing {
@@ -68,6 +69,32 @@ TEST_F(RateUsTest, AQuestionThatCameOverAnotherScreenWaitsForItAndIsAskedOnce) {
         Decline();
         EXPECT_EQ(State().screens.size(), 1);
     }
+}
+
+TEST_F(RateUsTest, AQuestionWaitingThroughARenovationIsTheNextRestaurantsOwn) {
+    RaiseStations(Get<IUpgradeService>().FoodCreatorMaxLevel());
+    Fund(Get<IRestaurantsService>().QuestCurrencyAmount() * 2);
+    CloseAll();
+    if (IsOpen(RATE_US)) {
+        Decline();
+    }
+    Tap("renovateButton");
+    Wait(0.5);
+    // The first star of the next restaurant is never won behind the renovation; one won here waits like this.
+    Get<IRateUsService>().ShowRateUs();
+    Wait(0.5);
+    EXPECT_FALSE(IsOpen(RATE_US));
+    Tap("completeButton");
+    WaitUntil([&] { return IsOpen("NewLevelUnlockedScreen"); });
+    EXPECT_FALSE(IsOpen(RATE_US)) << "It came over the greeting";
+    EXPECT_EQ(State().restaurant, 3);
+    Tap("confirmButton");
+    Wait(1);
+    EXPECT_EQ(State().screens, (std::vector<std::string>{"MainMenuScreen", std::string(RATE_US)}));
+    Decline();
+    Get<IRateUsService>().ShowRateUs();
+    Wait(1);
+    EXPECT_FALSE(IsOpen(RATE_US)) << "Asked twice in the next restaurant";
 }
 
 } // namespace

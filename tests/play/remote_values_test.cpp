@@ -215,10 +215,24 @@ TEST_P(RemoteMistakeTest, TheFirstRestaurantsGuestsWalk) {
 
 TEST_P(RemoteMistakeTest, SwitchesLeavePlayAsItWas) {
     StartIn(2);
+    RaiseStations(3);
+    Wait(30);
+    // A player's half minute with the packaged values: what they sell, and where they end.
+    const auto playing = [this] {
+        const int before = State().dishes;
+        const PlayReport report = Play(30, true);
+        EXPECT_GE(report.playedSeconds, 30.0) << "play was cut short";
+        return std::pair(State().dishes - before, State().screens);
+    };
+    const auto [usual, usualScreens] = playing();
+    ASSERT_GT(usual, 3);
     for (const std::string_view key : SWITCH_KEYS) {
         SCOPED_TRACE(key);
         Publish(key);
-        Play(20, true);
+        const auto [sold, screens] = playing();
+        EXPECT_GE(sold, usual / 2);
+        EXPECT_EQ(screens, usualScreens);
+        EXPECT_EQ(State().restaurant, 1);
     }
 }
 

@@ -31,9 +31,23 @@ void CheckProduct(Inspection& inspection, const ProductRule& rule) {
     }
 }
 
+/// Bought with money, a pack must give something even while nothing earns, when its hours of income are worth nothing:
+/// the store takes the money before the pack is granted.
+void CheckStoreProductsPay(Inspection& inspection) {
+    const JsonView vendor = inspection.Document(VariableKey::GOOGLE_VENDOR_CONFIG_NAME);
+    for (const JsonView& product : vendor["_products"].Items()) {
+        const auto lines = product["_itemsData"].Items();
+        const auto pays = [](const JsonView& line) {
+            return !Text(line, "_currnecyId").starts_with("Coin") && line.Get<int>("_quantity") > 0;
+        };
+        inspection.Expect(std::ranges::any_of(lines, pays), product, "pays nothing while nothing earns");
+    }
+}
+
 } // namespace
 
 void CheckShop(Inspection& inspection) {
+    CheckStoreProductsPay(inspection);
     CheckProduct(inspection, {"packOffer_Starter", "_increasedProductId", {"Hero_", "Gem"}});
     CheckProduct(inspection, {"packOffer_Premium", "_increasedProductId", {"Hero_", "Gem", "Chest_"}});
     CheckProduct(inspection, {"packOffer_Mega", "_offProductId", {"Hero_", "Gem"}});

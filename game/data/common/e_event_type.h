@@ -79,6 +79,8 @@ enum class EEventType {
     OnHeroOfDayCardsRefreshed,
     OnVendorPurchaseSucceeded,
     OnVendorPurchaseFailed,
+    /// New remote values are in force: what was worked out from the old ones is stale.
+    OnRemoteValuesPublished,
 };
 
 } // namespace Pellory

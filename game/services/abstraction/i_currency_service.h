@@ -15,6 +15,8 @@ public:
     virtual void AddCoin(CurrencyCarrier purePrice) = 0;
     /// What `AddCoin` multiplies payment by now.
     virtual float CoinBoost() const = 0;
+    /// What `AddCoin` multiplies payment by while the investor's income boost runs.
+    virtual float InvestorIncomeFactor() const = 0;
     virtual void AddCoinWithoutBooster(CurrencyCarrier purePrice) = 0;
     virtual bool HaveCoin(CurrencyCarrier currentCost) const = 0;
     /// A negative amount, which would pay the player, is refused with an error, as by `RemoveGem`.

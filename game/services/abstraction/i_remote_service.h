@@ -24,6 +24,9 @@ public:
     /// Only for a key declared whole, or for one that declares no range.
     virtual int GetIntValue(std::string_view key) = 0;
     virtual bool GetBoolValue(std::string_view key) = 0;
+    /// The most that the key can be published as: the top of the range declared beside its default, or the value in
+    /// force for a key that declares none.
+    virtual float GetHighestValue(std::string_view key) = 0;
     /// Empty unless the value was published: a default does not count.
     virtual std::string GetStringRemoteValue(std::string_view key) = 0;
     /// A text that is not empty stays the same for the rest of the run.

@@ -18,9 +18,6 @@ bool RateUsService::IsRateUsViewed() const {
 }
 
 void RateUsService::ShowRateUs() {
-    if (IsRateUsViewed()) {
-        return;
-    }
     // Asked in the middle of a popup, a shop or a chest, the player would lose their place; wait until they are back.
     SetWaiting(true);
     ShowWhenOnMainScreen();
@@ -31,7 +28,8 @@ void RateUsService::ShowWhenOnMainScreen() {
         return;
     }
     SetWaiting(false);
-    // A renovation while it waited moves the question to the next restaurant, where it counts as that one's.
+    // Decided only here, as it would be shown: a renovation while it waited moves the question to the next
+    // restaurant, where it counts as that one's.
     if (IsRateUsViewed()) {
         return;
     }

@@ -53,7 +53,7 @@ Task<> RemoteService::SetupRemoteConfig(std::vector<RemoteConfigData> remoteConf
         Log::Error("Error in the remote configuration: {}", error.what());
         co_return;
     }
-    ClearNumberCaches();
+    Publish();
     FetchThenListen();
 }
 
@@ -81,6 +81,11 @@ T RemoteService::ReadAs(TextMap<T>& cache, std::string_view key) {
 
 bool RemoteService::GetBoolValue(std::string_view key) {
     return GetIntValue(key) > 0;
+}
+
+float RemoteService::GetHighestValue(std::string_view key) {
+    const auto range = _ranges.find(key);
+    return range != _ranges.end() ? range->second.max : GetFloatValue(key);
 }
 
 std::string RemoteService::GetStringRemoteValue(std::string_view key) {
@@ -113,7 +118,7 @@ Task<> RemoteService::FetchAndApplyRemoteData() {
         co_await _values.Fetch();
         const bool hasChanged = co_await _values.Activate();
         if (hasChanged) {
-            ClearNumberCaches();
+            Publish();
         }
     } catch (const std::exception& error) {
         Log::Warning("The remote values stay as they were: {}", error.what());
@@ -121,10 +126,11 @@ Task<> RemoteService::FetchAndApplyRemoteData() {
     _isFetching = false;
 }
 
-void RemoteService::ClearNumberCaches() {
+void RemoteService::Publish() {
     _numberCache.clear();
     _floatCache.clear();
     _intCache.clear();
+    BroadcastEvent<EEventType::OnRemoteValuesPublished>(_event);
 }
 
 void RemoteService::AppStateChange(bool isFocused) {
@@ -146,7 +152,8 @@ double RemoteService::GetNumber(std::string_view key) {
     const RemoteValue value = _values.GetValue(key);
     std::optional<double> number = ParseDouble(Trim(value.text));
     if (!number || !std::isfinite(*number)) {
-        if (!value.text.empty()) {
+        // An empty text is only news when it was published: a key that nobody set has none either.
+        if (!value.text.empty() || value.source == ERemoteValueSource::Remote) {
             Log::Warning("The remote value \"{}\" is not a number; using {:g}", key, PackagedValue(key));
         }
         number = PackagedValue(key);

@@ -25,6 +25,7 @@ public:
     float GetFloatValue(std::string_view key) override;
     int GetIntValue(std::string_view key) override;
     bool GetBoolValue(std::string_view key) override;
+    float GetHighestValue(std::string_view key) override;
     std::string GetStringRemoteValue(std::string_view key) override;
     std::string GetJsonValue(std::string_view key) override;
 
@@ -32,7 +33,8 @@ private:
     Task<> FetchThenListen();
     Task<> FetchAndApplyRemoteData();
     void AppStateChange(bool isFocused);
-    void ClearNumberCaches();
+    /// Forgets the numbers read from the values before, and says so.
+    void Publish();
     /// The number in the caller's type, cached.
     template <class T>
     T ReadAs(TextMap<T>& cache, std::string_view key);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/data/common/event_extension.h"
 #include "game/data/common/powerup_effect_extension.h"
@@ -22,7 +23,11 @@ DecorationService::DecorationService(ITimeService& timeService, IStorage& storag
       _variableDatabase(variableDatabase),
       _spriteDatabase(spriteDatabase) {
     storage.LoadingModelAsync<DecorationDataModel>(DecorationDataModel::FILE_NAME, DecorationDataModel::IS_ENCRYPT,
-                                                   {this, [this](DecorationDataModel& model) { _dataModel = &model; }});
+                                                   {this, [this](DecorationDataModel& model) {
+                                                        _dataModel = &model;
+                                                        ForgetLimits();
+                                                    }});
+    ListenToEvent<EEventType::OnRemoteValuesPublished>(_event, {this, &DecorationService::ForgetLimits});
 }
 
 void DecorationService::Initialization(IHeroService& heroService) {
@@ -32,12 +37,30 @@ void DecorationService::Initialization(IHeroService& heroService) {
 
 // The 2x boost
 
+namespace {
+
+/// An ad is watched just before the boost falls below the threshold at which one is offered.
+TimeSpan AdAllowedBelow(int adMinutes) {
+    return TimeSpan::FromMinutes(std::max(DecorationService::POWER_UP_2X_MAX_TIME - adMinutes, 0));
+}
+
+TimeSpan AdGrant(int adMinutes, float factor) {
+    return TimeSpan::FromMinutes(std::trunc(factor * static_cast<float>(adMinutes)));
+}
+
+TimeSpan Longest(int adMinutes, float factor) {
+    return AdAllowedBelow(adMinutes) + AdGrant(adMinutes, factor);
+}
+
+} // namespace
+
 TimeSpan DecorationService::GetPowerUp2XRemainTime() const {
-    return _timeService.RemainTimeUpTo(POWER_UP_2X_TIME_KEY, LongestPowerUp2X());
+    return _timeService.RemainTimeUpTo(POWER_UP_2X_TIME_KEY, Limits().longestGranted);
 }
 
 int DecorationService::MaxPowerUp2XSeconds() const {
-    return static_cast<int>(LongestPowerUp2X().TotalSeconds());
+    // Minutes published lower while a boost runs leave it more than the new cap; the bar stays full until it is under.
+    return static_cast<int>(std::max(Limits().longest, GetPowerUp2XRemainTime()).TotalSeconds());
 }
 
 int DecorationService::ProgressPowerUp2XSeconds() const {
@@ -47,7 +70,7 @@ int DecorationService::ProgressPowerUp2XSeconds() const {
 
 bool DecorationService::CanAddMoreTime() const {
     const TimeSpan remaining = GetPowerUp2XRemainTime();
-    return remaining <= TimeSpan() || remaining < AdAllowedBelow();
+    return remaining <= TimeSpan() || remaining < Limits().adAllowedBelow;
 }
 
 float DecorationService::Get2XBoosterCoefficient() const {
@@ -55,31 +78,29 @@ float DecorationService::Get2XBoosterCoefficient() const {
 }
 
 void DecorationService::AddTimeFor2xIncome() {
-    _timeService.RefreshTime(POWER_UP_2X_TIME_KEY, AdGrant(AdboosterTimeFactor()));
+    _timeService.RefreshTime(POWER_UP_2X_TIME_KEY, AdGrant(Limits().adMinutes, AdboosterTimeFactor()));
 }
 
-int DecorationService::PowerUp2XTime() const {
-    return _remoteService.GetIntValue(RemoteConfigKey::PowerUp2xTime);
+const DecorationService::BoostLimits& DecorationService::Limits() const {
+    if (!_limits) {
+        const int minutes = _remoteService.GetIntValue(RemoteConfigKey::PowerUp2xTime);
+        const auto highest = static_cast<int>(std::clamp<float>(
+            _remoteService.GetHighestValue(RemoteConfigKey::PowerUp2xTime), 0, std::numeric_limits<int>::max() / 2));
+        const float factor = BestAdBoostFactor();
+        const TimeSpan longest = Longest(minutes, factor);
+        _limits = BoostLimits{minutes, AdAllowedBelow(minutes), longest, std::max(longest, Longest(highest, factor))};
+    }
+    return *_limits;
 }
 
-TimeSpan DecorationService::AdAllowedBelow() const {
-    return TimeSpan::FromMinutes(std::max(POWER_UP_2X_MAX_TIME - PowerUp2XTime(), 0));
-}
-
-TimeSpan DecorationService::AdGrant(float factor) const {
-    return TimeSpan::FromMinutes(std::trunc(factor * static_cast<float>(PowerUp2XTime())));
-}
-
-TimeSpan DecorationService::LongestPowerUp2X() const {
-    // An ad is watched just before the boost falls below the threshold, and lengthened by the best television that
-    // the player owns: switching to a weaker one takes back nothing already granted.
+float DecorationService::BestAdBoostFactor() const {
     float factor = 1;
     for (const DecoratioBaseData* powerup : _decorationBaseData.All()) {
         if (powerup->Effect() == EPowerupEffect::AdBoostTime && IsPowerupAvailable(powerup->PowerUpName())) {
             factor = std::max(factor, powerup->AmountAt(GetCartLevel(powerup->PowerUpName())));
         }
     }
-    return AdAllowedBelow() + AdGrant(factor);
+    return factor;
 }
 
 // Cards
@@ -87,6 +108,7 @@ TimeSpan DecorationService::LongestPowerUp2X() const {
 bool DecorationService::AddCart(std::string_view decorationName, int count) {
     const EDecorationType type = Powerup(decorationName).DecorationType();
     const bool isNew = _dataModel->AddDecoration(decorationName, count, type);
+    ForgetLimits();
     if (isNew) {
         SwitchDecoration(decorationName, type);
     }
@@ -107,6 +129,7 @@ void DecorationService::SetPowerUpActivation(std::string_view cartName, bool isA
 
 void DecorationService::LevelUpCart(std::string_view cartName, int cartCoust) {
     _dataModel->LevelUpCart(cartName, cartCoust);
+    ForgetLimits();
 }
 
 int DecorationService::UpgradeHeroGemCost(int level) const {

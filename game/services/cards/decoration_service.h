@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/trackable.h"
 #include "framework/core/event/i_event.h"
 #include "framework/core/injection/needs.h"
@@ -84,13 +86,24 @@ public:
     }
 
 private:
-    /// The minutes that one ad adds, before any decoration's help.
-    int PowerUp2XTime() const;
-    /// None runs, or less than this is left.
-    TimeSpan AdAllowedBelow() const;
-    TimeSpan AdGrant(float factor) const;
-    /// The most that the boost can have left: the cap against a deadline that a later clock set.
-    TimeSpan LongestPowerUp2X() const;
+    /// What the boost's rules take from the published minutes of an ad and the televisions held. Both change seldom,
+    /// and the head-up display asks every frame, so it is worked out again only when one of them changes.
+    struct BoostLimits {
+        /// The minutes that one ad adds, before any decoration's help.
+        int adMinutes = 0;
+        /// An ad is offered while none runs, or less than this is left.
+        TimeSpan adAllowedBelow;
+        /// The most that the boost can have left under the minutes in force.
+        TimeSpan longest;
+        /// The most that any ad can have left it, whatever the minutes were when it was watched: the boost is pulled
+        /// in to this only, so that minutes published lower later take back nothing already granted.
+        TimeSpan longestGranted;
+    };
+
+    const BoostLimits& Limits() const;
+    void ForgetLimits() { _limits.reset(); }
+    /// The help of the best television held: switching to a weaker one takes back nothing already granted.
+    float BestAdBoostFactor() const;
     const DecoratioBaseData& Powerup(std::string_view name) const;
     float Factor(EPowerupEffect effect) const;
 
@@ -102,6 +115,7 @@ private:
     ISpriteDatabase& _spriteDatabase;
     DecorationDataModel* _dataModel = nullptr;
     PowerupTable<DecoratioBaseData> _decorationBaseData;
+    mutable std::optional<BoostLimits> _limits;
 };
 
 } // namespace Pellory

@@ -23,11 +23,24 @@ void BoosterService::Initialization() {
 }
 
 void BoosterService::ActiveTimeBaseBooster(EBoosterEffectType effectType, bool isDoubled) {
+    if (const IBooster* booster = Find(effectType)) {
+        _taskRunner.StartCoroutineTask(RunBooster(*booster, isDoubled));
+    }
+}
+
+float BoosterService::BoosterSeconds(EBoosterEffectType effectType) const {
+    const IBooster* booster = Find(effectType);
+    return booster ? Seconds(*booster) : 0.0f;
+}
+
+const IBooster* BoosterService::Find(EBoosterEffectType effectType) const {
     const auto last =
         std::ranges::find(_timeBaseBoosters.rbegin(), _timeBaseBoosters.rend(), effectType, &IBooster::EffectType);
-    if (last != _timeBaseBoosters.rend()) {
-        _taskRunner.StartCoroutineTask(RunBooster(**last, isDoubled));
-    }
+    return last != _timeBaseBoosters.rend() ? *last : nullptr;
+}
+
+float BoosterService::Seconds(const IBooster& booster) const {
+    return _remoteService.GetFloatValue(booster.BoosterTimeRemoteKey());
 }
 
 const ISpeedBooster* BoosterService::GetWorkerSpeedBooster() const {
@@ -40,7 +53,7 @@ const IProfitMultiBooster* BoosterService::GetProfitMultiBooster() const {
 
 Routine BoosterService::RunBooster(const IBooster& booster, bool isDoubled) {
     const int run = ++_latestRun;
-    const float seconds = _remoteService.GetFloatValue(booster.BoosterTimeRemoteKey()) * (isDoubled ? 2.0f : 1.0f);
+    const float seconds = Seconds(booster) * (isDoubled ? 2.0f : 1.0f);
     _currentBooster = &booster;
     BroadcastEvent<EEventType::OnBoosterStart>(_event, booster, seconds);
 

@@ -23,10 +23,14 @@ public:
 
     const IBooster* CurrentBooster() const override { return _currentBooster; }
     void ActiveTimeBaseBooster(EBoosterEffectType effectType, bool isDoubled) override;
+    float BoosterSeconds(EBoosterEffectType effectType) const override;
     const ISpeedBooster* GetWorkerSpeedBooster() const override;
     const IProfitMultiBooster* GetProfitMultiBooster() const override;
 
 private:
+    /// The last of that kind in the table; null when there is none.
+    const IBooster* Find(EBoosterEffectType effectType) const;
+    float Seconds(const IBooster& booster) const;
     Routine RunBooster(const IBooster& booster, bool isDoubled);
 
     IEvent& _event;

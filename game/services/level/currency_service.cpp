@@ -26,10 +26,12 @@ void CurrencyService::AddCoin(CurrencyCarrier purePrice) {
 }
 
 float CurrencyService::CoinBoost() const {
-    const float investor = _boosterService.GetProfitMultiBooster()
-                               ? _remoteService.GetFloatValue(RemoteConfigKey::InvestorIncomeOfferEffect)
-                               : 1.0f;
+    const float investor = _boosterService.GetProfitMultiBooster() ? InvestorIncomeFactor() : 1.0f;
     return _powerUpService.Get2XBoosterCoefficient() * investor;
+}
+
+float CurrencyService::InvestorIncomeFactor() const {
+    return _remoteService.GetFloatValue(RemoteConfigKey::InvestorIncomeOfferEffect);
 }
 
 void CurrencyService::AddCoinWithoutBooster(CurrencyCarrier purePrice) {

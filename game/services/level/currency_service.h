@@ -27,6 +27,7 @@ public:
     int GemCount() const override { return _models.Normal().TotalGem(); }
     void AddCoin(CurrencyCarrier purePrice) override;
     float CoinBoost() const override;
+    float InvestorIncomeFactor() const override;
     void AddCoinWithoutBooster(CurrencyCarrier purePrice) override;
     bool HaveCoin(CurrencyCarrier currentCost) const override { return CoinCount().IsGreaterAndEqual(currentCost); }
     void RemoveCoin(CurrencyCarrier currentCost) override;

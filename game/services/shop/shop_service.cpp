@@ -175,9 +175,8 @@ bool ShopService::BuyWithGem(std::string_view packName) {
 }
 
 void ShopService::BuyWithMoney(std::string_view packName) {
-    if (!PaysNothing(packName)) {
-        _vendor.PurchaseProduct(GetSkuConsideringPackState(packName), false);
-    }
+    // Every store product gives something besides hours of income, so none can pay nothing.
+    _vendor.PurchaseProduct(GetSkuConsideringPackState(packName), false);
 }
 
 bool ShopService::Sell(std::string_view packName, EPurchaseType purchaseType, int gemPrice) {

@@ -1,9 +1,11 @@
 #include "game/ui/popups/invenstor_offer_screen.h"
 
 #include <array>
+#include <optional>
 
 #include <fmt/format.h>
 
+#include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -14,7 +16,6 @@
 #include "game/data/common/ui_extension.h"
 #include "game/data/keys/analytic_keys.h"
 #include "game/data/keys/localize_key.h"
-#include "game/data/keys/remote_config_key.h"
 #include "game/services/abstraction/i_advertise_service.h"
 #include "game/services/abstraction/i_booster_service.h"
 #include "game/services/abstraction/i_currency_service.h"
@@ -22,7 +23,6 @@
 #include "game/services/abstraction/i_gameplay_service.h"
 #include "game/services/abstraction/i_gift_service.h"
 #include "game/services/abstraction/i_level_service.h"
-#include "game/services/abstraction/i_remote_service.h"
 #include "game/services/abstraction/i_time_service.h"
 #include "game/ui/widgets/ad_cooldown.h"
 #include "game/ui/widgets/ad_marks.h"
@@ -41,7 +41,7 @@ constexpr std::string_view GIFTS_VALUE_ICON = "GifsValueIcon";
 struct GiftKind {
     std::string_view headerTerm;
     std::string_view valueTerm;
-    std::string_view timeRemoteKey;
+    std::optional<EBoosterEffectType> booster;
     std::string_view adReason;
     std::string_view festivalParameter;
 };
@@ -50,10 +50,10 @@ struct GiftKind {
 constexpr std::array<GiftKind, 4> GIFT_KINDS{{
     {LocalizeKey::Coin_Invest, {}, {}, AnalyticKeys::INVESTOR_COIN_PARAM, AnalyticKeys::Festival::COIN},
     {LocalizeKey::Gem_Gift, {}, {}, AnalyticKeys::INVESTOR_GEM_PARAM, {}},
-    {LocalizeKey::Income_Boost, LocalizeKey::X_Your_Income, RemoteConfigKey::InvestorIncomeOfferTime,
+    {LocalizeKey::Income_Boost, LocalizeKey::X_Your_Income, EBoosterEffectType::Income5x,
      AnalyticKeys::INVESTOR_INCOME_PARAM, AnalyticKeys::Festival::INCOMEX5},
-    {LocalizeKey::SpeedUp, LocalizeKey::X_Speed, RemoteConfigKey::InvestorSpeedOfferTime,
-     AnalyticKeys::INVESTOR_SPEED_PARAM, AnalyticKeys::Festival::SPEED},
+    {LocalizeKey::SpeedUp, LocalizeKey::X_Speed, EBoosterEffectType::AllSpeed, AnalyticKeys::INVESTOR_SPEED_PARAM,
+     AnalyticKeys::Festival::SPEED},
 }};
 
 /// Null for `None`.
@@ -89,8 +89,8 @@ void InvenstorOfferScreen::OnInitialized() {
     Part<Button>("watchAdButton")->Clicked.Add({this, &InvenstorOfferScreen::OnWatchAdClicked});
     Part<Button>("buyWithGemButton")->Clicked.Add({this, &InvenstorOfferScreen::OnBuyWithGemClicked});
     ServiceProvider()->SetProperties(_advertiseService, _currencyService, _boosterService, _event, _analytic,
-                                     _levelService, _remoteService, _giftService, _gameplayService, _economyService,
-                                     _localize, _timeService);
+                                     _levelService, _giftService, _gameplayService, _economyService, _localize,
+                                     _timeService);
     auto& variables = ServiceProvider()->GetRequiredService<IVariableDatabase>();
     _giftSpritesCollection = variables.GetDataObject<SpriteCollection>(GIFTS_ICON);
     _giftIconValueSpritesCollection = variables.GetDataObject<SpriteCollection>(GIFTS_VALUE_ICON);
@@ -121,13 +121,14 @@ void InvenstorOfferScreen::DescribeGift() {
     if (!kind) {
         return;
     }
-    const bool isBooster = !kind->timeRemoteKey.empty();
+    const bool isBooster = kind->booster.has_value();
     _headerLable->SetText(_localize->GetTermTranslation(kind->headerTerm));
     _timeBG->SetActive(isBooster);
     if (isBooster) {
-        _giftValueLabel->SetText(_localize->GetTermTranslation(kind->valueTerm));
-        // As the booster reads it.
-        _timeLabel->SetText(fmt::format("{:g}s", _remoteService->GetFloatValue(kind->timeRemoteKey)));
+        // The income boost says the factor that the wallet applies.
+        const std::string factor = fmt::format("{:g}", _currencyService->InvestorIncomeFactor());
+        _giftValueLabel->SetText(ReplaceAll(_localize->GetTermTranslation(kind->valueTerm), "{Value}", factor));
+        _timeLabel->SetText(fmt::format("{:g}s", _boosterService->BoosterSeconds(*kind->booster)));
     } else {
         _giftValueLabel->SetText(_giftData.GiftType() == EGiftTypes::Coin ? _giftData.CoinAmount().ToString()
                                                                           : std::to_string(_giftData.Amount()));

@@ -23,7 +23,6 @@ class IEconomyService;
 class IGameplayService;
 class IGiftService;
 class ILevelService;
-class IRemoteService;
 class ITimeService;
 
 /// The investor's gift: taken for an ad, or doubled for gems.
@@ -66,7 +65,6 @@ private:
     IEvent* _event = nullptr;
     IAnalytic* _analytic = nullptr;
     ILevelService* _levelService = nullptr;
-    IRemoteService* _remoteService = nullptr;
     IGiftService* _giftService = nullptr;
     IGameplayService* _gameplayService = nullptr;
     IEconomyService* _economyService = nullptr;

@@ -11,6 +11,11 @@ namespace {
 class EffectsTest : public RulesFixture {
 protected:
     IBoosterService& Boosters() const { return Get<IBoosterService>(); }
+
+    void PublishAdMinutes(float minutes) {
+        remote.values["PowerUp2xTime"] = minutes;
+        BroadcastEvent<EEventType::OnRemoteValuesPublished>(Bus());
+    }
 };
 
 TEST_F(EffectsTest, BoostsMultiplyWhatCustomersPay) {
@@ -90,7 +95,7 @@ TEST_F(EffectsTest, AnAdKeepsAllTheBoostTimeItGrantsForAnyLengthOfAd) {
     auto& boost = Get<IDecorationService>();
     for (const Case& one : cases) {
         SCOPED_TRACE(one.adMinutes);
-        remote.values["PowerUp2xTime"] = one.adMinutes;
+        PublishAdMinutes(one.adMinutes);
         if (one.television) {
             boost.AddCart("AdTelevision", 1);
         }
@@ -102,6 +107,20 @@ TEST_F(EffectsTest, AnAdKeepsAllTheBoostTimeItGrantsForAnyLengthOfAd) {
         }
         EXPECT_EQ(boost.GetPowerUp2XRemainTime(), one.leftAfter);
         EXPECT_GE(boost.MaxPowerUp2XSeconds(), boost.ProgressPowerUp2XSeconds());
+    }
+}
+
+TEST_F(EffectsTest, MinutesPublishedLowerTakeBackNoBoostTimeAlreadyGranted) {
+    auto& boost = Get<IDecorationService>();
+    PublishAdMinutes(60);
+    boost.AddTimeFor2xIncome();
+    ASSERT_EQ(boost.GetPowerUp2XRemainTime(), TimeSpan::FromMinutes(60));
+    for (const float lower : {30.0f, 1.0f}) {
+        SCOPED_TRACE(lower);
+        PublishAdMinutes(lower);
+        EXPECT_EQ(boost.GetPowerUp2XRemainTime(), TimeSpan::FromMinutes(60));
+        EXPECT_EQ(boost.MaxPowerUp2XSeconds(), boost.ProgressPowerUp2XSeconds());
+        EXPECT_FALSE(boost.CanAddMoreTime());
     }
 }
 

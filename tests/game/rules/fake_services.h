@@ -29,6 +29,10 @@ public:
     float GetFloatValue(std::string_view key) override { return values[std::string(key)]; }
     int GetIntValue(std::string_view key) override { return static_cast<int>(GetFloatValue(key)); }
     bool GetBoolValue(std::string_view key) override { return GetIntValue(key) > 0; }
+    float GetHighestValue(std::string_view key) override {
+        const auto top = highest.find(std::string(key));
+        return top != highest.end() ? top->second : GetFloatValue(key);
+    }
     std::string GetStringRemoteValue(std::string_view) override { return {}; }
     std::string GetJsonValue(std::string_view) override { return {}; }
 
@@ -37,6 +41,8 @@ public:
                                         {"InvestorIncomeOfferTime", 10.0f},
                                         {"InvestorSpeedOfferTime", 4.0f},
                                         {"PowerUp2xTime", 10.0f}};
+    /// The tops of the ranges declared beside the defaults.
+    std::map<std::string, float> highest{{"PowerUp2xTime", 60.0f}};
 };
 
 /// Its countdowns never run down.

@@ -323,10 +323,9 @@ TEST_F(OnlineServicesTest, AValueOutOfItsRangeFallsBackOnceToThePackagedOne) {
         float free;
         std::size_t warnings;
     };
-    const Case cases[] = {{"0", 10, 0.1f, 0, 2},         {"0.5", 10, 0.5f, 0.5f, 1},
-                          {"1e-50", 10, 0.1f, 0, 2},     {"-1", 10, 0.1f, -1, 2},
-                          {R"("NaN")", 10, 0.1f, 4, 3},  {"1e300", 10, 0.1f, FLT_MAX, 2},
-                          {R"("fast")", 10, 0.1f, 4, 3}, {"3", 3, 3, 3, 0},
+    const Case cases[] = {{"0", 10, 0.1f, 0, 2},         {"0.5", 10, 0.5f, 0.5f, 1},   {"1e-50", 10, 0.1f, 0, 2},
+                          {"-1", 10, 0.1f, -1, 2},       {R"("NaN")", 10, 0.1f, 4, 3}, {"1e300", 10, 0.1f, FLT_MAX, 2},
+                          {R"("fast")", 10, 0.1f, 4, 3}, {R"("")", 10, 0.1f, 4, 3},    {"3", 3, 3, 3, 0},
                           {"60", 60, 0.1f, 60, 1}};
     auto& remote = Get<IRemoteService>();
     bool isSetUp = false;
@@ -350,6 +349,8 @@ TEST_F(OnlineServicesTest, AValueOutOfItsRangeFallsBackOnceToThePackagedOne) {
         }
         EXPECT_EQ(log.Lines().size(), one.warnings) << ::testing::PrintToString(log.Lines());
     }
+    EXPECT_EQ(remote.GetHighestValue("Minutes"), 60.0f);
+    EXPECT_EQ(remote.GetHighestValue("Free"), 60.0f) << "without a range, the value in force";
     const Log::Capture log;
     EXPECT_EQ(remote.GetIntValue("Factor"), 0);
     EXPECT_EQ(remote.GetIntValue("Factor"), 0);
