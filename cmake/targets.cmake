@@ -16,9 +16,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # These settings let precompiled headers be cached, and let checkouts share one cache.
+    # These settings let precompiled headers be cached, and let checkouts share one cache. A header saved while a file
+    # that includes it compiles must not be taken as what it was compiled with, so the cache keeps its check of headers
+    # newer than the compile.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # One precompiled header serves every library, so they are all compiled with the same definitions.
