@@ -56,15 +56,29 @@ private:
     void StoreValue(std::string_view key, StorageValue value) override;
 
     Task<> HandleNewLoading(std::string dataName, bool isEncrypt, ModelFactory create);
+
+    // The start, in the order it runs; nothing else decides a part of it.
+    /// Decides the version of each file that the start loads, and takes the single values.
+    void ReadFolder();
     /// Whether bytes that no list vouches for can be loaded.
-    bool IsReadable(const std::string& name, std::string_view bytes, const std::string* copy);
-    std::string WrongKeyText(std::size_t unreadable, std::size_t count) const;
-    /// Once the models of the start are loaded: what a new key cannot read, or the key check, and the folder settled.
-    /// Throws when the key is wrong, having changed nothing.
+    bool IsReadable(const std::string& name, std::string_view bytes, const std::string* copy) const;
+    /// The model with the newest version that it loads, else its default.
+    std::unique_ptr<IStorageItem> TakeModel(const std::string& dataName, bool isEncrypt, ModelFactory create);
+    /// Once the models of the start are loaded: the key judged, and the folder settled. Throws when the key is wrong,
+    /// having changed nothing.
     void EndStart();
-    /// The one rule for a wrong key, on what the models and the folder found. Throws, having changed nothing.
-    void RefuseAWrongKey();
-    void ReadDatabaseFiles();
+    struct KeyJudgement {
+        enum class EVerdict { New, Wrong, Right } verdict;
+        /// For a wrong key: how many of the encrypted files it cannot read, of how many.
+        std::size_t unreadable = 0;
+        std::size_t encrypted = 0;
+    };
+    /// The one rule for the key, on what the models and the folder found.
+    KeyJudgement JudgeKey() const;
+    /// A new key cannot read the encrypted files that the models could not load: they start anew.
+    void ForsakeWhatANewKeyCannotRead();
+    std::string WrongKeyText(std::size_t unreadable, std::size_t count) const;
+
     /// No save can have been written with the key.
     bool IsKeyNew() const { return _key && _key->IsNew(); }
     /// Whether the key is on the disk, writing it if not: no encrypted file is written before.
