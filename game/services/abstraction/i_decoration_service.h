@@ -11,6 +11,13 @@
 
 namespace Pellory {
 
+/// The boost's time left, and the bar that shows it, from one reading of its timer.
+struct PowerUp2XBar {
+    TimeSpan remaining;
+    int progressSeconds = 0;
+    int maxSeconds = 0;
+};
+
 /// The player's decoration cards, what the active ones do, and the timed 2x income boost.
 class IDecorationService {
 public:
@@ -19,6 +26,7 @@ public:
     virtual int PowerUp2xDefaultMulti() const = 0;
     virtual int MaxPowerUp2XSeconds() const = 0;
     virtual int ProgressPowerUp2XSeconds() const = 0;
+    virtual PowerUp2XBar GetPowerUp2XBar() const = 0;
     virtual bool CanAddMoreTime() const = 0;
     /// What earned coins are multiplied by: 1 while the boost is off.
     virtual float Get2XBoosterCoefficient() const = 0;

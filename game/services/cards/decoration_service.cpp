@@ -59,13 +59,20 @@ TimeSpan DecorationService::GetPowerUp2XRemainTime() const {
 }
 
 int DecorationService::MaxPowerUp2XSeconds() const {
-    // Minutes published lower while a boost runs leave it more than the new cap; the bar stays full until it is under.
-    return static_cast<int>(std::max(Limits().longest, GetPowerUp2XRemainTime()).TotalSeconds());
+    return GetPowerUp2XBar().maxSeconds;
 }
 
 int DecorationService::ProgressPowerUp2XSeconds() const {
-    const double seconds = GetPowerUp2XRemainTime().TotalSeconds();
-    return static_cast<int>(std::clamp<double>(seconds, 0, std::numeric_limits<int>::max()));
+    return GetPowerUp2XBar().progressSeconds;
+}
+
+PowerUp2XBar DecorationService::GetPowerUp2XBar() const {
+    const TimeSpan remaining = GetPowerUp2XRemainTime();
+    const double seconds = remaining.TotalSeconds();
+    // Minutes published lower while a boost runs leave it more than the new cap; the bar stays full until it is under.
+    return {.remaining = remaining,
+            .progressSeconds = static_cast<int>(std::clamp<double>(seconds, 0, std::numeric_limits<int>::max())),
+            .maxSeconds = static_cast<int>(std::max(Limits().longest, remaining).TotalSeconds())};
 }
 
 bool DecorationService::CanAddMoreTime() const {

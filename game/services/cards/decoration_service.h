@@ -37,6 +37,7 @@ public:
     int PowerUp2xDefaultMulti() const override { return POWER_UP_DEDAULT_MULTI; }
     int MaxPowerUp2XSeconds() const override;
     int ProgressPowerUp2XSeconds() const override;
+    PowerUp2XBar GetPowerUp2XBar() const override;
     bool CanAddMoreTime() const override;
     float Get2XBoosterCoefficient() const override;
     void AddTimeFor2xIncome() override;

@@ -90,7 +90,6 @@ TimeSpan TimeService::RemainTime(std::string_view key) {
     const int index = model.FindItem(key);
     const DateTime end = index >= 0 ? model.Items()[index].EndDate() : DateTime();
     const TimeSpan remaining = _time.TimeOffset(key);
-    KeepLastSeen();
     // A deadline that a later clock had set is pulled in on reading; unsaved, the next start would pull it in afresh.
     if (index >= 0 && model.Items()[index].EndDate() != end) {
         model.SetAsChange();

@@ -84,10 +84,11 @@ void BoostButton::OnApplicationStateChange(bool hasFocus) {
 
 void BoostButton::UpdateTask() {
     // The longest boost follows the remote length of an ad and the televisions owned.
-    _sliderImage->SetRange(0.0f, static_cast<float>(_powerUpService->MaxPowerUp2XSeconds()));
-    _sliderImage->SetValue(static_cast<float>(_powerUpService->ProgressPowerUp2XSeconds()));
+    const PowerUp2XBar bar = _powerUpService->GetPowerUp2XBar();
+    _sliderImage->SetRange(0.0f, static_cast<float>(bar.maxSeconds));
+    _sliderImage->SetValue(static_cast<float>(bar.progressSeconds));
     KeepAdLoaded();
-    ShowRemainingTime();
+    ShowRemainingTime(bar.remaining);
 }
 
 void BoostButton::KeepAdLoaded() {
@@ -101,8 +102,7 @@ void BoostButton::KeepAdLoaded() {
     }
 }
 
-void BoostButton::ShowRemainingTime() {
-    const TimeSpan remaining = _powerUpService->GetPowerUp2XRemainTime();
+void BoostButton::ShowRemainingTime(TimeSpan remaining) {
     if (remaining > TimeSpan()) {
         _powerUp2xTimeLabel->SetText(remaining.TotalHours() >= 1.0 ? Utility::HoursFormat(remaining)
                                                                    : Utility::MinuteFormat(remaining));

@@ -37,7 +37,7 @@ private:
     void OnApplicationStateChange(bool hasFocus);
     void UpdateTask();
     void KeepAdLoaded();
-    void ShowRemainingTime();
+    void ShowRemainingTime(TimeSpan remaining);
     void On2xButtonClicked();
     void OnAdSeenDone(bool completelySeen);
 

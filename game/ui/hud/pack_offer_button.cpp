@@ -5,6 +5,7 @@
 #include "game/data/common/event_extension.h"
 #include "game/data/common/utility.h"
 #include "game/services/abstraction/i_pack_offers_service.h"
+#include "game/services/abstraction/i_time_service.h"
 #include "game/ui/shop/pack_offers_screen.h"
 
 namespace Pellory {
@@ -16,7 +17,7 @@ void PackOfferButton::Configure(const JsonView& settings) {
 }
 
 void PackOfferButton::Initialization(IServiceProvider& services) {
-    services.SetProperties(_screenStack, _packOffersService);
+    services.SetProperties(_screenStack, _packOffersService, _timeService);
     Part<Button>()->Clicked.Add({this, &PackOfferButton::OnOfferClicked});
     IEvent& event = services.GetRequiredService<IEvent>();
     ListenToEvent<EEventType::OnPackOfferGave>(event, {this, &PackOfferButton::UpdateState});
@@ -27,9 +28,23 @@ void PackOfferButton::Initialization(IServiceProvider& services) {
 }
 
 void PackOfferButton::Update() {
-    // The text changes once a second; writing it each frame would only make garbage.
+    // Reading the timer costs far more than reading the clock: it is read again only when the shown second ends, or
+    // when the clock has moved back.
+    const DateTime now = _timeService->UtcNow();
+    if (now >= _shownFrom && now < _shownUntil) {
+        return;
+    }
     const TimeSpan remaining = _packOffersService->GetRemainingTime(_offerType);
-    if (const std::int64_t second = remaining.Ticks() / TimeSpan::TICKS_PER_SECOND; second != _shownSecond) {
+    const std::int64_t ticks = remaining.Ticks();
+    if (ticks > 0) {
+        const std::int64_t into = ticks % TimeSpan::TICKS_PER_SECOND;
+        _shownFrom = now + TimeSpan(into - TimeSpan::TICKS_PER_SECOND + 1);
+        _shownUntil = now + TimeSpan(into + 1);
+    } else {
+        _shownUntil = _shownFrom;
+    }
+    // The text changes once a second; writing it each frame would only make garbage.
+    if (const std::int64_t second = ticks / TimeSpan::TICKS_PER_SECOND; second != _shownSecond) {
         _shownSecond = second;
         _timerLabel->SetText(Utility::CustomTimerFormat(remaining));
     }
@@ -37,6 +52,7 @@ void PackOfferButton::Update() {
 
 // Any offer's change counts: the starter offer gives its icon up while all three headline offers run.
 void PackOfferButton::UpdateState(EPackOffersTypes) {
+    _shownUntil = _shownFrom;
     SetActive(_packOffersService->CanShowOfferPackIcon(_offerType));
     _timer->SetActive(_packOffersService->CanShowPackTimer(_offerType));
 }

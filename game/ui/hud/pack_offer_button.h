@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/base/date_time.h"
 #include "engine/scene/behaviour.h"
 #include "framework/core/injection/i_service_provider.h"
 #include "framework/presentation/ui/i_screen_stack.h"
@@ -16,6 +17,7 @@ class Label;
 namespace Pellory {
 
 class IPackOffersService;
+class ITimeService;
 
 /// The icon of one limited offer, with the time it has left.
 class PackOfferButton final : public Behaviour {
@@ -32,9 +34,13 @@ private:
     SceneObject* _timer = nullptr;
     Label* _timerLabel = nullptr;
     std::int64_t _shownSecond = std::numeric_limits<std::int64_t>::min();
+    /// The game clock's span in which the shown second holds; outside it, the time left is read again.
+    DateTime _shownFrom;
+    DateTime _shownUntil;
 
     IScreenStack* _screenStack = nullptr;
     IPackOffersService* _packOffersService = nullptr;
+    ITimeService* _timeService = nullptr;
 };
 
 } // namespace Pellory
