@@ -14,8 +14,9 @@ public:
     virtual bool IsAnyVideoAdExist() const = 0;
     virtual bool IsAnyInterstitialExist() const = 0;
     virtual EAdState ShowVideoAd(IRewardedAdPlace* place) = 0;
-    /// Does nothing offline, while the placement has an ad or is waiting for one, during the pause after a failed load,
-    /// and after one while another request of the same kind is still unanswered.
+    /// Does nothing offline, while the placement has an ad that can still be shown, is showing one or is waiting for
+    /// one, during the pause after a failed load, and after one while another request of the same kind is still
+    /// unanswered.
     virtual void LoadVideoAd(IRewardedAdPlace* place) = 0;
     virtual void LoadInterstitialAd(IInterstitialAdPlace* place) = 0;
     virtual EAdState ShowInterstitialAd(IInterstitialAdPlace* place) = 0;
