@@ -47,9 +47,9 @@ public:
     Signal<IRewardedAdPlace*>& OnVideoAvailable() { return _onVideoAvailable; }
     /// Raised when a rewarded ad refuses to show.
     Signal<EAdState>& OnVideoUnavailable() { return _onVideoUnavailable; }
-    bool IsVideoAdExist(IRewardedAdPlace* place) const;
     bool IsInterstitialExist(IInterstitialAdPlace* place) const;
 
+    bool IsVideoAdExist(IRewardedAdPlace* place) const override;
     bool IsAnyVideoAdExist() const override;
     bool IsAnyInterstitialExist() const override;
     EAdState ShowVideoAd(IRewardedAdPlace* place) override;

@@ -11,6 +11,9 @@ class IAdvertise {
 public:
     virtual ~IAdvertise() = default;
 
+    /// Whether the placement holds a rewarded ad that can be shown now. Ask here rather than keep count of the ads'
+    /// news: a network may take an ad back without any.
+    virtual bool IsVideoAdExist(IRewardedAdPlace* place) const = 0;
     virtual bool IsAnyVideoAdExist() const = 0;
     virtual bool IsAnyInterstitialExist() const = 0;
     virtual EAdState ShowVideoAd(IRewardedAdPlace* place) = 0;
