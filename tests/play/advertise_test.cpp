@@ -161,6 +161,26 @@ TEST_F(AdvertiseTest, RequestsThatTheNetworkLeavesUnansweredAreAskedAgainAtThePa
     EXPECT_EQ(rewards, 1);
 }
 
+TEST_F(AdvertiseTest, AdsThatTheNetworkTakesBackUnsaidAreReplacedWhenTheGameNextAsks) {
+    const std::vector<std::pair<std::string_view, std::function<void()>>> asks = {
+        {"a return to the game", [this] { Away(TimeSpan()); }},
+        {"a screen that wants an ad", [this] { Ads().RequestAd(); }},
+    };
+    for (const auto& [ask, act] : asks) {
+        ASSERT_TRUE(Ads().IsAdAvailable()) << ask;
+        Platform().ads.ExpireLoaded();
+        EXPECT_FALSE(Ads().IsAdAvailable()) << ask;
+        const int before = Platform().ads.LoadCount();
+        act();
+        Wait(0.5);
+        EXPECT_EQ(Platform().ads.LoadCount() - before, 3) << ask << ": each placement asks once";
+        EXPECT_TRUE(Ads().IsAdAvailable()) << ask;
+    }
+    ShowAd();
+    Wait(3.5);
+    EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(AdvertiseTest, NoAdIsLoadedThatCouldNotBeShown) {
     const auto loadsAfter = [this](const std::function<void()>& act) {
         const int before = Platform().ads.LoadCount();

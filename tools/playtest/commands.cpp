@@ -215,10 +215,16 @@ void Network(PlaytestSession& session, std::string_view state) {
     session.GetEngine().SetNetworkReachable(state == "on");
 }
 
-// The ad network's own fault, which no setting of the device can cause: its requests go unanswered.
+// The ad network's own doing, which no setting of the device can cause: its requests go unanswered, or the ads that it
+// gave are taken back unsaid.
 void Ads(PlaytestSession& session, std::string_view state) {
-    Require(state == "answer" || state == "silent");
-    session.Game().Platform().ads.SetAnswersLoads(state == "answer");
+    Require(state == "answer" || state == "silent" || state == "expire");
+    LocalAdNetwork& ads = session.Game().Platform().ads;
+    if (state == "expire") {
+        ads.ExpireLoaded();
+    } else {
+        ads.SetAnswersLoads(state == "answer");
+    }
 }
 
 void Shot(PlaytestSession& session, std::string_view file) {
@@ -254,7 +260,7 @@ constexpr Command COMMANDS[] = {
     {"away", "SECONDS", Do<Away>},
     {"clock", "SECONDS", Do<SetClock>},
     {"network", "on | off", Do<Network>},
-    {"ads", "answer | silent", Do<Ads>},
+    {"ads", "answer | silent | expire", Do<Ads>},
     {"shot", "FILE", Do<Shot>},
     {"play", "SECONDS [ads]", Play},
     {"state", "", Ask<State>},

@@ -1,6 +1,7 @@
 #include "framework/presentation/ad/ad_system.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -80,11 +81,10 @@ EAdState AdSystem::ShowVideoAd(IRewardedAdPlace* place) {
     if (!place) {
         return EAdState::None;
     }
-    const std::shared_ptr<IAd> ad = AvailableAd(_rewarded.table, place);
-    if (!ad) {
+    if (!IsVideoAdExist(place)) {
         return EAdState::NotRequest;
     }
-    const EAdState result = ad->Show();
+    const EAdState result = Show(_rewarded.table, place);
     if (result == EAdState::Success) {
         LoadVideoAd(place);
     } else {
@@ -99,8 +99,7 @@ EAdState AdSystem::ShowInterstitialAd(IInterstitialAdPlace* place) {
     if (!place) {
         return EAdState::None;
     }
-    const std::shared_ptr<IAd> ad = AvailableAd(_interstitial.table, place);
-    return ad ? ad->Show() : EAdState::NotRequest;
+    return Show(_interstitial.table, place);
 }
 
 void AdSystem::OnRewardedAdLoaded(std::shared_ptr<IRewardedAd> rewardedAd, IRewardedAdPlace* place) {
@@ -138,11 +137,15 @@ bool AdSystem::HasAvailableAd(const AdTable& table) {
 }
 
 bool AdSystem::HasPendingRequest(const AdTable& table) {
-    return std::ranges::any_of(table, [](const auto& entry) { return !entry.second.isLoaded; });
+    return std::ranges::any_of(table, [](const auto& entry) { return entry.second.stage == Entry::Stage::Requested; });
 }
 
 bool AdSystem::IsAvailable(const Entry& entry) {
-    return entry.isLoaded && entry.ad && entry.ad->IsAvailable();
+    return entry.stage == Entry::Stage::Loaded && entry.ad && entry.ad->IsAvailable();
+}
+
+bool AdSystem::IsTakenBack(const Entry& entry) {
+    return entry.stage == Entry::Stage::Loaded && !IsAvailable(entry);
 }
 
 IRewardedAdPlace* AdSystem::OrDefault(IRewardedAdPlace* place) const {
@@ -163,18 +166,39 @@ AdSystem::Entry* AdSystem::BeginRequest(Kind& kind, const void* place) {
         return nullptr;
     }
     const auto [entry, isNew] = kind.table.try_emplace(place, Entry{.requestedAt = now});
-    return isNew ? &entry->second : nullptr;
+    if (isNew) {
+        return &entry->second;
+    }
+    // An ad that can no longer be shown would otherwise hold its placement for good, since no news of it will come.
+    if (IsTakenBack(entry->second)) {
+        Dispose(std::exchange(entry->second, Entry{.requestedAt = now}).ad);
+        return &entry->second;
+    }
+    return nullptr;
+}
+
+EAdState AdSystem::Show(AdTable& table, const void* place) {
+    const auto found = table.find(place);
+    if (found == table.end() || !IsAvailable(found->second)) {
+        return EAdState::NotRequest;
+    }
+    const EAdState result = found->second.ad->Show();
+    if (result == EAdState::Success) {
+        found->second.stage = Entry::Stage::Shown;
+    }
+    return result;
 }
 
 void AdSystem::Loaded(Kind& kind, const void* place, std::shared_ptr<IAd> ad) {
     kind.backOff.Succeeded();
     kind.isRetryOwed = false;
-    kind.table[place] = {std::move(ad), true};
+    kind.table[place] = {std::move(ad), Entry::Stage::Loaded};
 }
 
 void AdSystem::Failed(Kind& kind, const void* place, std::shared_ptr<IAd> ad) {
     // An ad that failed to show says nothing of whether the network has another.
-    if (const auto found = kind.table.find(place); found != kind.table.end() && !found->second.isLoaded) {
+    if (const auto found = kind.table.find(place);
+        found != kind.table.end() && found->second.stage == Entry::Stage::Requested) {
         LoadFailed(kind, SteadyNow());
     }
     Release(kind.table, place, std::move(ad));
@@ -210,7 +234,7 @@ void AdSystem::DropLostRequests(Kind& kind, double now) {
     std::vector<std::shared_ptr<IAd>> lost;
     for (auto entry = kind.table.begin(); entry != kind.table.end();) {
         Entry& request = entry->second;
-        if (request.isLoaded || now - request.requestedAt < LONGEST_ANSWER_SECONDS) {
+        if (request.stage != Entry::Stage::Requested || now - request.requestedAt < LONGEST_ANSWER_SECONDS) {
             ++entry;
             continue;
         }

@@ -20,9 +20,10 @@ class Engine;
 
 namespace Orvane::inline AdDomain {
 
-/// Decides when a placement may ask for an ad, and holds that ad until it has failed or been closed. The placements of
-/// one kind share one unit of the network, so its failures pace them all alike: after a load that failed, or one that
-/// went unanswered, one request at a time tries again, once the pause is over. It alone knows of those failures.
+/// Decides when a placement may ask for an ad, and holds that ad until it has failed or been closed, or was taken back
+/// by the network before it was shown. It alone knows whether a placement has an ad to show. The placements of one kind
+/// share one unit of the network, so its failures pace them all alike: after a load that failed, or one that went
+/// unanswered, one request at a time tries again, once the pause is over. It alone knows of those failures.
 class AdSystem final : public IAdvertise,
                        public IInterstitialEventListener,
                        public IRewardedEventListener,
@@ -46,9 +47,9 @@ public:
     Signal<IRewardedAdPlace*>& OnVideoAvailable() { return _onVideoAvailable; }
     /// Raised when a rewarded ad refuses to show.
     Signal<EAdState>& OnVideoUnavailable() { return _onVideoUnavailable; }
-    bool IsVideoAdExist(IRewardedAdPlace* place) const;
     bool IsInterstitialExist(IInterstitialAdPlace* place) const;
 
+    bool IsVideoAdExist(IRewardedAdPlace* place) const override;
     bool IsAnyVideoAdExist() const override;
     bool IsAnyInterstitialExist() const override;
     EAdState ShowVideoAd(IRewardedAdPlace* place) override;
@@ -68,9 +69,11 @@ public:
 private:
     /// A placement's request, and then its ad.
     struct Entry {
+        enum class Stage { Requested, Loaded, Shown };
+
         /// What the handler made for the request, if anything, until the ad has loaded; then the loaded ad.
         std::shared_ptr<IAd> ad;
-        bool isLoaded = false;
+        Stage stage = Stage::Requested;
         /// On the steady clock.
         double requestedAt = 0.0;
     };
@@ -88,11 +91,15 @@ private:
     static bool HasAvailableAd(const AdTable& table);
     static bool HasPendingRequest(const AdTable& table);
     static bool IsAvailable(const Entry& entry);
+    /// Loaded, never shown, and yet no longer available: the network took it back without a word.
+    static bool IsTakenBack(const Entry& entry);
 
     IRewardedAdPlace* OrDefault(IRewardedAdPlace* place) const;
     IInterstitialAdPlace* OrDefault(IInterstitialAdPlace* place) const;
     /// Null when the placement may not ask for an ad now; else its new entry, for the request's ad.
     Entry* BeginRequest(Kind& kind, const void* place);
+    /// Shows the placement's ad, if it has one that can be shown, and keeps it as shown until it is closed.
+    static EAdState Show(AdTable& table, const void* place);
     void Loaded(Kind& kind, const void* place, std::shared_ptr<IAd> ad);
     void Failed(Kind& kind, const void* place, std::shared_ptr<IAd> ad);
     void LoadFailed(Kind& kind, double now);

@@ -11,11 +11,15 @@ class IAdvertise {
 public:
     virtual ~IAdvertise() = default;
 
+    /// Whether the placement holds a rewarded ad that can be shown now. Ask here rather than keep count of the ads'
+    /// news: a network may take an ad back without any.
+    virtual bool IsVideoAdExist(IRewardedAdPlace* place) const = 0;
     virtual bool IsAnyVideoAdExist() const = 0;
     virtual bool IsAnyInterstitialExist() const = 0;
     virtual EAdState ShowVideoAd(IRewardedAdPlace* place) = 0;
-    /// Does nothing offline, while the placement has an ad or is waiting for one, during the pause after a failed load,
-    /// and after one while another request of the same kind is still unanswered.
+    /// Does nothing offline, while the placement has an ad that can still be shown, is showing one or is waiting for
+    /// one, during the pause after a failed load, and after one while another request of the same kind is still
+    /// unanswered.
     virtual void LoadVideoAd(IRewardedAdPlace* place) = 0;
     virtual void LoadInterstitialAd(IInterstitialAdPlace* place) = 0;
     virtual EAdState ShowInterstitialAd(IInterstitialAdPlace* place) = 0;

@@ -87,7 +87,7 @@ void AdvertiseService::RequestAd() {
     }
     // The ad module turns away what must wait out its pause.
     for (auto& place : _places) {
-        if (place.IsAdAvailable()) {
+        if (_advertise.IsVideoAdExist(&place)) {
             return;
         }
         _advertise.LoadVideoAd(&place);
@@ -123,7 +123,7 @@ int AdvertiseService::GetWatchedAdCount(int slotIndex) const {
 void AdvertiseService::OnVideoLoaded() {
     // After a pause one placement asked for them all; now that the network gives again, the others may ask too.
     for (auto& place : _places) {
-        if (!place.IsAdAvailable() && !IsNoAds()) {
+        if (!_advertise.IsVideoAdExist(&place) && !IsNoAds()) {
             _advertise.LoadVideoAd(&place);
         }
     }
@@ -205,7 +205,7 @@ bool AdvertiseService::CanShowInterstitial() const {
 }
 
 Pellory::RewardedAdPlace* AdvertiseService::FindLoadedPlace() {
-    const auto found = std::ranges::find_if(_places, &Pellory::RewardedAdPlace::IsAdAvailable);
+    const auto found = std::ranges::find_if(_places, [this](auto& place) { return _advertise.IsVideoAdExist(&place); });
     return found != _places.end() ? &*found : nullptr;
 }
 

@@ -3,12 +3,10 @@
 namespace Pellory {
 
 void RewardedAdPlace::OnVideoLoaded() {
-    _isLoaded = true;
     _service.OnVideoLoaded();
 }
 
 void RewardedAdPlace::OnVideoLoadFailed(EAdState state, int code, std::string_view message) {
-    _isLoaded = false;
     _service.OnVideoLoadFailed(state, code, message);
 }
 
@@ -17,12 +15,10 @@ void RewardedAdPlace::OnVideoReward(bool hasReward) {
 }
 
 void RewardedAdPlace::OnVideoOpen(std::string_view mediationName, std::string_view response) {
-    _isLoaded = false;
     _service.OnVideoOpen(mediationName, response);
 }
 
 void RewardedAdPlace::OnVideoShowFailed(EAdState state, int statusCode, std::string_view message) {
-    _isLoaded = false;
     _service.OnVideoShowFailed(state, statusCode, message);
 }
 

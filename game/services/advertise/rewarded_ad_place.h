@@ -6,13 +6,13 @@
 
 namespace Pellory {
 
-/// One slot for a rewarded ad. It remembers whether it is filled and passes all news on to the advertise service.
+/// One slot for a rewarded ad, which passes all news of its ads on to the advertise service. Only the ad module knows
+/// whether it holds one.
 class RewardedAdPlace final : public IRewardedAdPlace {
 public:
     RewardedAdPlace(std::string id, IAdvertiseService& service) : _id(std::move(id)), _service(service) {}
 
     const std::string& Id() const { return _id; }
-    bool IsAdAvailable() const { return _isLoaded; }
 
     void OnVideoLoaded() override;
     void OnVideoLoadFailed(EAdState state, int code, std::string_view message) override;
@@ -25,7 +25,6 @@ public:
 private:
     std::string _id;
     IAdvertiseService& _service;
-    bool _isLoaded = false;
 };
 
 } // namespace Pellory

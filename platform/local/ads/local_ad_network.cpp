@@ -37,7 +37,7 @@ public:
             _network._heldLoads.push_back({this, &Ad::FinishLoading});
         }
     }
-    bool IsLoaded() const override { return _isLoaded; }
+    bool IsLoaded() const override { return _isLoaded && _expiriesAtLoad == _network._expiries; }
     void Hide() override {}
     AdResponseInfo ResponseInfo() const override { return _responseInfo; }
 
@@ -45,7 +45,9 @@ public:
         if (_format == EAdFormat::Banner) {
             return;
         }
-        if (!std::exchange(_isLoaded, false) || _network._failsToShow) {
+        const bool wasLoaded = IsLoaded();
+        _isLoaded = false;
+        if (!wasLoaded || _network._failsToShow) {
             Later([this] { _callbacks.failedToShow({NOT_SHOWN, "The ad could not be shown"}); });
             return;
         }
@@ -70,6 +72,7 @@ private:
             return;
         }
         _isLoaded = true;
+        _expiriesAtLoad = _network._expiries;
         _responseInfo = {ADAPTER_NAME, std::to_string(++_network._requestCount)};
         _callbacks.loaded();
     }
@@ -87,6 +90,7 @@ private:
     AdResponseInfo _responseInfo;
     Handle<AdCard> _card;
     bool _isLoaded = false;
+    int _expiriesAtLoad = 0;
 };
 
 LocalAdNetwork::LocalAdNetwork(Engine& engine) : _engine(engine) {

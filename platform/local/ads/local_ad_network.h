@@ -25,6 +25,9 @@ public:
     void SetFailsToShow(bool fails) { _failsToShow = fails; }
     /// Silent, the network leaves every load unanswered; answering again, it answers the loads it held, late.
     void SetAnswersLoads(bool answers);
+    /// Every ad loaded so far and not yet shown is no longer loaded, as a network takes back an ad kept too long, and
+    /// it says nothing of it.
+    void ExpireLoaded() { ++_expiries; }
     int ShownCount() const { return _shownCount; }
     /// Of every format, failed ones included.
     int LoadCount() const { return _loadCount; }
@@ -41,6 +44,7 @@ private:
     bool _failsToLoad = false;
     bool _failsToShow = false;
     bool _answersLoads = true;
+    int _expiries = 0;
     std::vector<Action<>> _heldLoads;
 };
 

@@ -28,7 +28,11 @@ struct Interruption : IInterstitialAdPlace {
 
 struct Ad : IRewardedAd, IInterstitialAd {
     bool IsAvailable() const override { return isAvailable; }
-    EAdState Show() override { return showResult; }
+    EAdState Show() override {
+        // As a network's ad, one that is on screen cannot be shown again.
+        isAvailable = isAvailable && showResult != EAdState::Success;
+        return showResult;
+    }
     void Dispose() override { isAvailable = false, isDisposed = true; }
 
     bool isAvailable = true;
@@ -240,6 +244,47 @@ TEST_F(AdSystemTest, TheEndOfAPauseAfterAFailedLoadIsToldOnceOnAFrameOnline) {
     ads.OnRewardedAdFailed(ad, &network.place);
     Step(10);
     EXPECT_EQ(dueLoads, 2) << "an ad that failed to show owes no retry";
+}
+
+TEST_F(AdSystemTest, AnAdTakenBackUnshownFreesItsPlacementButOneOnScreenHoldsItUntilClosed) {
+    Start();
+    auto& ads = Get<AdSystem>();
+    Interruption interruption;
+    using AdAction = std::function<void(std::shared_ptr<Ad>)>;
+    // Each kind, with its way to ask for its placement, to fill it, to show its ad and to close it, and its requests.
+    const std::vector<
+        std::tuple<std::string_view, std::function<void()>, AdAction, std::function<EAdState()>, AdAction, const int*>>
+        kinds = {
+            {"rewarded", [&] { ads.LoadVideoAd(&network.place); },
+             [&](std::shared_ptr<Ad> filled) { ads.OnRewardedAdLoaded(std::move(filled), &network.place); },
+             [&] { return ads.ShowVideoAd(&network.place); },
+             [&](std::shared_ptr<Ad> shown) { ads.OnRewardedAdClosed(std::move(shown), &network.place); },
+             &network.requestCount},
+            {"interstitial", [&] { ads.LoadInterstitialAd(&interruption); },
+             [&](std::shared_ptr<Ad> filled) { ads.OnInterstitialAdLoaded(std::move(filled), &interruption); },
+             [&] { return ads.ShowInterstitialAd(&interruption); },
+             [&](std::shared_ptr<Ad> shown) { ads.OnInterstitialAdClosed(std::move(shown), &interruption); },
+             &network.interstitialRequestCount},
+        };
+    for (const auto& [kind, load, fill, show, close, requests] : kinds) {
+        const auto takenBack = std::make_shared<Ad>();
+        load();
+        fill(takenBack);
+        takenBack->isAvailable = false;
+        load();
+        EXPECT_EQ(*requests, 2) << kind << ": no news will come of the ad that the network took back";
+        EXPECT_TRUE(takenBack->isDisposed) << kind;
+
+        const auto shown = std::make_shared<Ad>();
+        fill(shown);
+        ASSERT_EQ(show(), EAdState::Success) << kind;
+        load();
+        EXPECT_EQ(*requests, 2) << kind << ": the ad on screen is kept";
+        EXPECT_FALSE(shown->isDisposed) << kind;
+        close(shown);
+        load();
+        EXPECT_EQ(*requests, 3) << kind;
+    }
 }
 
 TEST_F(AdSystemTest, AnInterstitialShowsOfflineButIsNeverReplacedUnasked) {
