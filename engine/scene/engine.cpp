@@ -35,6 +35,7 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame(float realSeconds, bool draw) {
+    _frameSteadyNow = ReadSteadyClock();
     ++_time.frame;
     _time.unscaledDelta = std::clamp(realSeconds, 0.0f, FrameTime::MAX_DELTA);
     _time.delta = _time.unscaledDelta * _time.scale;
@@ -57,6 +58,11 @@ void Engine::RunFrame(float realSeconds, bool draw) {
     _routines->RunEndOfFrame();
     RunSystems(&EngineSystem::EndFrame);
     DestroyDoomed();
+    _frameSteadyNow.reset();
+}
+
+TimeSpan Engine::ReadSteadyClock() const {
+    return TimeSpan::FromSeconds(_steadyClock.Seconds());
 }
 
 void Engine::Draw() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -59,7 +60,10 @@ public:
     const FrameTime& Time() const { return _time; }
     void SetTimeScale(float scale) { _time.scale = scale; }
     IClock& Clock() const { return _clock; }
-    const ISteadyClock& SteadyClock() const { return _steadyClock; }
+    /// Real time gone by on the steady clock, since an origin of its own. Within a frame it is the time that the frame
+    /// began, read once, so that every reader sees one time and reading it costs nothing; between frames it is read
+    /// afresh.
+    TimeSpan SteadyNow() const { return _frameSteadyNow ? *_frameSteadyNow : ReadSteadyClock(); }
     Random& Rng() { return _random; }
     IFileSystem& Files() const { return _files; }
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
@@ -154,6 +158,7 @@ private:
     void RunPhase(EUpdatePhase phase, void (Behaviour::*callback)());
     void RunSystems(void (EngineSystem::*hook)());
     void DestroyDoomed();
+    TimeSpan ReadSteadyClock() const;
 
     IClock& _clock;
     const ISteadyClock& _steadyClock;
@@ -161,6 +166,7 @@ private:
     std::filesystem::path _dataFolder;
     Random _random;
     FrameTime _time;
+    std::optional<TimeSpan> _frameSteadyNow;
     float _fixedBacklog = 0.0f;
     std::unique_ptr<Orvane::Assets> _assets;
     std::unique_ptr<Orvane::Preferences> _preferences;

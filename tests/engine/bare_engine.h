@@ -22,6 +22,7 @@ public:
     }
 
     Engine* operator->() { return &*_engine; }
+    VirtualSteadyClock& SteadyClock() { return _steadyClock; }
 
     /// Frames of an eighth of a second, which add up exactly.
     void Run(int frames = 1) {

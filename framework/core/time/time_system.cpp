@@ -15,8 +15,8 @@ TimeSystem::TimeSystem(const ITimeSystemConfig* timeSystemConfig, Engine& engine
       _remoteAndStaticThreshold(timeSystemConfig ? timeSystemConfig->RemoteAndStaticTimeThreshold()
                                                  : DEFAULT_THRESHOLD_SECONDS),
       _wordDate(engine.Clock().UtcNow()),
-      _wordAt(SteadyNow()),
-      _nextPollAt(_wordAt + POLL_INTERVAL_SECONDS) {
+      _wordAt(engine.SteadyNow()),
+      _nextPollAt(SteadyNow() + POLL_INTERVAL_SECONDS) {
     updateTask.RegisterUpdateTask({this, &TimeSystem::Update});
 }
 
@@ -28,7 +28,7 @@ DateTime TimeSystem::BaseNow() const {
     if (_closedSince) {
         return _closedSince->second;
     }
-    return _wordDate + TimeSpan::FromSeconds(SteadyNow() - _wordAt);
+    return _wordDate + (_engine.SteadyNow() - _wordAt);
 }
 
 std::optional<std::pair<DateTime, DateTime>> TimeSystem::LastSeen() const {
@@ -61,7 +61,7 @@ void TimeSystem::ClearRemoteDate() {
 
 void TimeSystem::TakeWord(DateTime base) {
     _wordDate = base;
-    _wordAt = SteadyNow();
+    _wordAt = _engine.SteadyNow();
 }
 
 void TimeSystem::BeginWait() {
@@ -187,7 +187,7 @@ void TimeSystem::UpdateBaseTime(bool isForce, int retryCount) {
 }
 
 double TimeSystem::SteadyNow() const {
-    return _engine.SteadyClock().Seconds();
+    return _engine.SteadyNow().TotalSeconds();
 }
 
 void TimeSystem::Ask() {

@@ -78,7 +78,7 @@ private:
     std::vector<IDateTimeApi*> _apiList;
     /// The base time's last word, and the steady clock's seconds when it was had.
     DateTime _wordDate;
-    double _wordAt = 0.0;
+    TimeSpan _wordAt;
     /// The last word came from a source.
     bool _isRemote = false;
     /// The device clock and the base time that an earlier run last saw, while the base time stands at the start.

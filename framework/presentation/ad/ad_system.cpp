@@ -259,7 +259,7 @@ void AdSystem::TellWhenDue(Kind& kind, double now) {
 }
 
 double AdSystem::SteadyNow() const {
-    return _engine.SteadyClock().Seconds();
+    return _engine.SteadyNow().TotalSeconds();
 }
 
 void AdSystem::StartCheckVideo(float seconds, IRewardedAdPlace* place) {

@@ -46,7 +46,7 @@ void FestivalIdleState::OnStateUpdate() {
     }
     // Offline the answer is known; the first frame back online asks, if it is due. Coming back to the game asks nothing
     // sooner: what the backend said a minute ago it says again.
-    const double steadyNow = _services.engine->SteadyClock().Seconds();
+    const double steadyNow = _services.engine->SteadyNow().TotalSeconds();
     if (!_isFetching && _heldUntil < _services.gameClock->UtcNow() && steadyNow >= _nextAskAt &&
         _retries.IsDue(steadyNow) && _services.app->IsInternetAvailable()) {
         _isFetching = true;
@@ -61,7 +61,7 @@ void FestivalIdleState::ReceiveFestivalData(const FestivalSessionData& session, 
         return;
     }
     if (state != EResourceFetchState::Success || !_services.gameClock->IsTimeValid()) {
-        _retries.Failed(_services.engine->SteadyClock().Seconds());
+        _retries.Failed(_services.engine->SteadyNow().TotalSeconds());
         return;
     }
     _retries.Succeeded();
@@ -78,7 +78,7 @@ void FestivalIdleState::ReceiveFestivalData(const FestivalSessionData& session, 
     if (festival.HasFestival() && festival.EndDate() > now) {
         _heldUntil = festival.EndDate();
     } else {
-        _nextAskAt = _services.engine->SteadyClock().Seconds() + FETCH_FESTIVAL_INTERVAL_SECONDS;
+        _nextAskAt = _services.engine->SteadyNow().TotalSeconds() + FETCH_FESTIVAL_INTERVAL_SECONDS;
     }
 }
 

@@ -19,7 +19,7 @@ AuthenticationService::AuthenticationService(Engine& engine, IEvent& event, IRes
       _retries(FIRST_RETRY_SECONDS, LONGEST_RETRY_SECONDS) {}
 
 bool AuthenticationService::CanAuthenticate() const {
-    return !_isAuthenticate && !_isRequesting && _retries.IsDue(_engine.SteadyClock().Seconds());
+    return !_isAuthenticate && !_isRequesting && _retries.IsDue(_engine.SteadyNow().TotalSeconds());
 }
 
 void AuthenticationService::Authenticate(std::string_view uniqueUserId) {
@@ -39,7 +39,7 @@ void AuthenticationService::OnLoginAnswered(const std::string& playerId, EResour
     _isRequesting = false;
     if (state != EResourceFetchState::Success) {
         _isAuthenticate = false;
-        _retries.Failed(_engine.SteadyClock().Seconds());
+        _retries.Failed(_engine.SteadyNow().TotalSeconds());
         return;
     }
     _retries.Succeeded();

@@ -123,7 +123,7 @@ void LeaderboardService::SubmitScore(int playerScore, bool forceUpdate) {
         return;
     }
     _dataModel->SetScore(_dataModel->Score() + playerScore);
-    const double now = _engine.SteadyClock().Seconds();
+    const double now = _engine.SteadyNow().TotalSeconds();
     if (forceUpdate || (now >= _nextSendAt && _sendRetries.IsDue(now))) {
         SendScore(_festivalService.CurrentLeaderboardId());
     }
@@ -136,7 +136,7 @@ void LeaderboardService::SendScore(const std::string& leaderboardId) {
     _sentScore = std::max(_sentScore, score);
     const auto onSent = [this, score, round = _scoreRound](EResourceFetchState state) {
         const bool isSuccess = state == EResourceFetchState::Success;
-        const double now = _engine.SteadyClock().Seconds();
+        const double now = _engine.SteadyNow().TotalSeconds();
         if (isSuccess) {
             // Cups go with nearly every dish: the log says when the board starts to take them, not each time.
             if (_sendRetries.IsPausing() || _confirmedScore == 0) {

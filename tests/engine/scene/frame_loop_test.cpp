@@ -120,6 +120,29 @@ TEST_F(FrameLoop, AFailureIsLoggedAndCostsOnlyItsOwnStep) {
     EXPECT_THAT(log.Lines(), ElementsAre("burnt", "failed"));
 }
 
+TEST_F(FrameLoop, AFrameReadsTheSteadyClockOnceAndBetweenFramesItIsReadAfresh) {
+    Probe& probe = AddProbe();
+    std::vector<TimeSpan> seen;
+    probe.onUpdate = {&probe, [&] {
+                          seen.push_back(engine->SteadyNow());
+                          // A frame that takes long: its readers still agree on when it is.
+                          engine.SteadyClock().Advance(2.0);
+                          seen.push_back(engine->SteadyNow());
+                          throw std::runtime_error("burnt");
+                      }};
+    engine.SteadyClock().Advance(1.0);
+    const Log::Capture log;
+    engine.Run();
+    EXPECT_EQ(seen, (std::vector{TimeSpan::FromSeconds(1), TimeSpan::FromSeconds(1)}));
+    // After the frame, a failed one too, and when the focus changes, which comes between frames.
+    EXPECT_EQ(engine->SteadyNow(), TimeSpan::FromSeconds(3));
+    std::optional<TimeSpan> atFocus;
+    engine->FocusChanged.Add({&probe, [&](bool) { atFocus = engine->SteadyNow(); }});
+    engine.SteadyClock().Advance(60.0);
+    engine->SetFocus(false);
+    EXPECT_EQ(atFocus, TimeSpan::FromSeconds(63));
+}
+
 TEST_F(FrameLoop, ReparentingKeepsTheWorldOrTheLocalPlacement) {
     SceneObject& parent = engine->CreateObject("parent");
     parent.SetLocalPosition({10, 0});
