@@ -166,15 +166,15 @@ AdSystem::Entry* AdSystem::BeginRequest(Kind& kind, const void* place) {
         return nullptr;
     }
     const auto [entry, isNew] = kind.table.try_emplace(place, Entry{.requestedAt = now});
-    if (isNew) {
-        return &entry->second;
-    }
-    // An ad that can no longer be shown would otherwise hold its placement for good, since no news of it will come.
-    if (IsTakenBack(entry->second)) {
+    if (!isNew) {
+        // An ad that can no longer be shown would otherwise hold its placement for good, since no news of it will come.
+        if (!IsTakenBack(entry->second)) {
+            return nullptr;
+        }
         Dispose(std::exchange(entry->second, Entry{.requestedAt = now}).ad);
-        return &entry->second;
     }
-    return nullptr;
+    kind.lostCheckAt = std::min(kind.lostCheckAt, now + LONGEST_ANSWER_SECONDS);
+    return &entry->second;
 }
 
 EAdState AdSystem::Show(AdTable& table, const void* place) {
@@ -225,16 +225,24 @@ void AdSystem::Dispose(std::shared_ptr<IAd> ad) {
 void AdSystem::Watch() {
     const double now = SteadyNow();
     for (Kind* kind : {&_rewarded, &_interstitial}) {
-        DropLostRequests(*kind, now);
+        if (now >= kind->lostCheckAt) {
+            DropLostRequests(*kind, now);
+        }
         TellWhenDue(*kind, now);
     }
 }
 
 void AdSystem::DropLostRequests(Kind& kind, double now) {
     std::vector<std::shared_ptr<IAd>> lost;
+    kind.lostCheckAt = std::numeric_limits<double>::infinity();
     for (auto entry = kind.table.begin(); entry != kind.table.end();) {
         Entry& request = entry->second;
-        if (request.stage != Entry::Stage::Requested || now - request.requestedAt < LONGEST_ANSWER_SECONDS) {
+        if (request.stage != Entry::Stage::Requested) {
+            ++entry;
+            continue;
+        }
+        if (now - request.requestedAt < LONGEST_ANSWER_SECONDS) {
+            kind.lostCheckAt = std::min(kind.lostCheckAt, request.requestedAt + LONGEST_ANSWER_SECONDS);
             ++entry;
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -84,6 +85,8 @@ private:
         BackOff backOff;
         /// A load failed, and the end of its pause has not been told yet.
         bool isRetryOwed = false;
+        /// No request can go unanswered for too long before then: when the table is next looked through for one.
+        double lostCheckAt = std::numeric_limits<double>::infinity();
         Signal<> onLoadDue;
     };
 
