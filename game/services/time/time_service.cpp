@@ -14,6 +14,9 @@ namespace {
 constexpr int FETCHING_TIME_RETRY_COUNT = 5;
 /// No timer is set for this long. One that would run longer locks its chest or its hero away for good.
 constexpr TimeSpan LONGEST_TIMER = TimeSpan::FromDays(365);
+/// Any pair of clocks seen together measures the next time away as well as the newest; kept this often, a device clock
+/// set while the game runs is in the next save.
+constexpr float KEEP_LAST_SEEN_SECONDS = 1.0f;
 
 } // namespace
 
@@ -185,7 +188,7 @@ void TimeService::OnApplicationStateChange(bool isFocused) {
 
 Routine TimeService::KeepRoutine() {
     while (true) {
-        co_await WaitForEndOfFrame();
+        co_await WaitForRealSeconds(KEEP_LAST_SEEN_SECONDS);
         KeepLastSeen();
     }
 }

@@ -55,7 +55,7 @@ public:
 private:
     void OnModelLoaded(TimeDataModel& model);
     void OnApplicationStateChange(bool isFocused);
-    /// Each frame, the pair of clocks into the save.
+    /// Each second, the pair of clocks into the save.
     Routine KeepRoutine();
     /// The game clock, the pair of clocks recorded and kept.
     DateTime ObservedNow();

@@ -179,6 +179,25 @@ TEST_F(InterruptedTest, OfflineIncomeThatWasNotCollectedOutlivesAQuit) {
     EXPECT_FALSE(IsOpen("IdleIncomeScreen"));
 }
 
+TEST_F(InterruptedTest, ADeviceClockThatJumpsInPlayIsInTheNextSaveSoThatAStartAfterAKillPaysNothingForIt) {
+    Reach(EStage::Early);
+    Play(30);
+    // Set by the device itself, with no pause: only the clocks kept while playing can tell.
+    GetEngine().SetNetworkReachable(false);
+    Session().Host().Clock().Advance(TimeSpan::FromDays(1));
+    Wait(2);
+    Save();
+    const SaveFiles killed = ReadSaves();
+    Stop();
+    PutSaves(killed);
+    setup.now = setup.now + TimeSpan::FromMinutes(1);
+    Launch();
+    GetEngine().SetNetworkReachable(false);
+    AwaitStart();
+    Wait(2);
+    EXPECT_FALSE(IsOpen("IdleIncomeScreen"));
+}
+
 TEST_F(InterruptedTest, TheGameOutlastsAFullDiskAndSavesOnceItCan) {
     expectsErrors = true;
     const Log::Capture log;
