@@ -76,7 +76,7 @@ private:
     const int _remoteAndStaticThreshold;
     TextMap<std::shared_ptr<ITimeData>> _startTimeTable;
     std::vector<IDateTimeApi*> _apiList;
-    /// The base time's last word, and the steady clock's seconds when it was had.
+    /// The base time's last word, and the steady clock's reading when it was had.
     DateTime _wordDate;
     TimeSpan _wordAt;
     /// The last word came from a source.
