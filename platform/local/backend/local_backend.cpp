@@ -147,8 +147,8 @@ std::string_view LocalBackend::Refusal(EBackendCall call) {
 DateTime LocalBackend::NextServerTime() {
     // Like a real server's, this clock runs on when the device's is set back. Standing still would stop every
     // countdown.
-    const double elapsed = _engine.SteadyNow().TotalSeconds();
-    const TimeSpan sinceLast = TimeSpan::FromSeconds(elapsed - std::exchange(_elapsedAtLastServerTime, elapsed));
+    const TimeSpan elapsed = _engine.SteadyNow();
+    const TimeSpan sinceLast = elapsed - std::exchange(_elapsedAtLastServerTime, elapsed);
     const DateTime ownNow = _engine.Clock().UtcNow() - _deviceClockAhead;
     _lastServerTime = ownNow > _lastServerTime ? ownNow : _lastServerTime + std::max(sinceLast, TimeSpan(1));
     return _lastServerTime;

@@ -69,7 +69,7 @@ private:
     std::shared_future<void> _previousWorker;
     std::string _playerId;
     DateTime _lastServerTime;
-    double _elapsedAtLastServerTime = 0.0;
+    TimeSpan _elapsedAtLastServerTime;
     TimeSpan _deviceClockAhead;
 };
 
